@@ -1,0 +1,49 @@
+# Cerebrix: `make play` and `make test` install what is missing, build and run.
+JOBS ?= $(shell nproc)
+PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev \
+	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps build build-san play test test-plain test-san fuzz format bench clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build build -j $(JOBS)
+
+build-san: deps
+	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DCEREBRIX_SANITIZE=ON >/dev/null
+	cmake --build build-san -j $(JOBS)
+
+play: build
+	./build/cerebrix
+
+test-plain: build
+	cd build && ctest -j $(JOBS) --output-on-failure
+
+test-san: build-san
+	cd build-san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest -j $(JOBS) --output-on-failure
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCEREBRIX_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS)
+	cd build-fuzz && ctest -L fuzz --output-on-failure
+
+test: test-plain test-san fuzz
+
+bench: build
+	./build/cerebrix_bench
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-san build-fuzz

@@ -1,0 +1,4 @@
+// The one graphics state record.
+#include "graphics/graph.h"
+
+GraphState graphState;

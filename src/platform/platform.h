@@ -1,0 +1,84 @@
+// The machine under the program: display, mouse driver, keyboard, clock, OS version, quit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// ---- Display -------------------------------------------------------------
+
+enum class Adapter { Vesa, Vga, Ega };
+
+// What detection finds; taken from CEREBRIX_ADAPTER (vesa, vga, ega; default vesa).
+Adapter DetectedAdapter();
+
+// Opens a mode of the given size and colour count (16 or 256). False when the
+// machine cannot show it (an EGA has no 256-colour mode, a VGA no VESA mode, no
+// display at all).
+bool OpenMode(int width, int height, int colors);
+// Back to text mode; the framebuffer is gone.
+void CloseMode();
+bool ModeOpen();
+
+// One byte per pixel, row after row, Stride() bytes a row; null while closed.
+uint8_t* Framebuffer();
+int Width();
+int Height();
+int Stride();
+int Colors();
+
+struct Rgb {
+    uint8_t r = 0, g = 0, b = 0;
+};
+// The colour an index shows in the open mode: the VGA default 256-colour table,
+// or in 16-colour modes the EGA table (indices above 15 shown as their nearest).
+Rgb ShownColor(uint8_t index);
+const Rgb* Vga256Palette();  // 256 entries
+const Rgb* Ega16Palette();   // 16 entries
+
+// ---- Mouse driver --------------------------------------------------------
+
+bool MousePresent();
+// Reset; true when a driver answers.
+bool MouseReset();
+void MouseSetLimits(int minX, int maxX, int minY, int maxY);
+// Bit 0 left, bit 1 right, bit 2 middle. Each call is one poll.
+int MouseButtons();
+// Motion counts since the last call.
+void MouseMotion(int& dx, int& dy);
+struct MouseInfo {
+    int major = 0, minor = 0, type = 0, irq = 0;
+};
+MouseInfo MouseVersionInfo();
+
+// ---- Keyboard ------------------------------------------------------------
+
+// 16-bit BIOS key codes: scan code high byte, character low byte.
+bool KeyWaiting();
+uint16_t ReadKey();  // waits for a key
+bool AltHeld();
+
+// ---- Clock ---------------------------------------------------------------
+
+struct LocalTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+LocalTime Now();
+long SecondsNow();
+// The program's waits: the window backend presents the frame here.
+void DelayMs(int ms);
+
+// ---- Operating system ----------------------------------------------------
+
+struct OsVersion {
+    int major = 0, minor = 0, oem = 0;
+};
+OsVersion GetOsVersion();
+
+// ---- Quit request --------------------------------------------------------
+
+// Called when the window is closed (or a script ends); it is expected not to return.
+void SetQuitHandler(std::function<void()> handler);
+
+}  // namespace platform
