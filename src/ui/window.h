@@ -1,0 +1,73 @@
+// mWindow: the framed modal window with title bar, close box, push buttons and elements.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "input/border.h"
+#include "ui/object.h"
+
+class mBitmap;
+
+class mWindow {
+  public:
+    mWindow();
+    // Frees the saved screen if still open, without putting it back.
+    ~mWindow() = default;
+    mWindow(const mWindow&) = delete;
+    mWindow& operator=(const mWindow&) = delete;
+
+    // Ignored while the window is open.
+    void SetRect(int16_t newLeft, int16_t newTop, int16_t newRight, int16_t newBottom);
+    // Ignores null; records a copy of the element's rectangle as its click area.
+    void AddChild(mObject* element);
+    bool IsOpen() const { return isOpen != 0; }
+    // Saves the screen and draws frame, body and title bar; false (nothing drawn) when it
+    // cannot save.
+    bool Open();
+    // Restores the screen if open.
+    void Close();
+    // Computes buttonAreas and draws the close box and the buttons.
+    void LayoutButtons();
+    // Open, then title, corner picture, elements and buttons.
+    void Draw();
+    // The modal loop over n buttons; labels[0] belongs to the close box. Returns the button
+    // released on (0 for the close box), 1 for accept (Enter, element), 0 for cancel.
+    int16_t DoModal(int16_t n, const char* const* labelList);
+
+    // The screen under the window as getimage writes it.
+    std::vector<uint8_t> saveBuffer;
+    uint8_t isOpen = 0;
+    int16_t titleWidth = 0;
+    int16_t textWidth = 0;
+    int16_t buttonPitch = 0;  // 0: DoModal computes it from the labels
+    int16_t buttonCount = 0;
+    const char* const* labels = nullptr;
+    const char* title = nullptr;       // not owned; must be set before showing
+    const uint8_t* icon = nullptr;     // 128-byte cursor-form shape, drawn in the corner
+    const mBitmap* picture = nullptr;  // drawn in the corner
+    int16_t left = 100;
+    int16_t right = 200;
+    int16_t top = 100;
+    int16_t bottom = 200;
+    oBorder buttonAreas;  // 0 the close box, 1..n the buttons
+    mObjectList children;
+    oBorder childAreas;  // click areas, same order as children
+    int16_t focus = -1;
+    int16_t colorFrame = 7;
+    int16_t colorLight = 6;
+    int16_t colorDark = 8;
+    int16_t colorButton = 7;
+    int16_t colorButtonLight = 6;
+    int16_t colorButtonDark = 8;
+    int16_t colorButtonText = 0;
+    int16_t colorBody = 15;
+    int16_t colorText = 0;
+    int16_t colorTitleBar = 2;
+    int16_t colorTitleText = 15;
+    int16_t titleHeight = 16;
+
+  protected:
+    // The widest label plus 4, at least 30 when all labels are narrow.
+    int16_t WidestLabelPitch(int16_t n, const char* const* labelList) const;
+};
