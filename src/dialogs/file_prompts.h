@@ -1,0 +1,25 @@
+// The load and save prompts: what to load, the file-name window, and the result messages.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class mBitmap;
+
+// Asks for a file name in the file-name window; nothing when not answered with "OK". A name
+// without a "." gets `extension` appended; one with a "." is kept after a note.
+std::optional<std::string> AskFileName(const char* title, const char* extension,
+                                       const mBitmap* picture);
+
+enum class LoadOutcome {
+    Loaded,     // a file was read: the game starts with it
+    Failed,     // the failure was reported; the main menu redraws itself
+    Cancelled,  // the player declined; the main menu is not repainted
+};
+
+// "Load": asks map or game and a name, loads and reports.
+LoadOutcome RunLoadFlow();
+// "Restore": the autosave, no questions.
+LoadOutcome RunRestoreFlow();
+// "Save" on the game screen: a map in the editor, a game otherwise; the game goes on.
+void RunSaveFlow();

@@ -1,0 +1,20 @@
+// The game screen: the whole screen, single cells, the highlight, line frames, day and clock.
+#pragma once
+
+#include <cstdint>
+
+#include "game/puzzle_field.h"
+
+// Draws the whole screen and completes fieldLayout.
+void DrawGameScreen();
+// One cell from its mark.
+void DrawCell(int column, int row);
+// Moves the highlight to the cursor cell; first paints the number boxes. Hides and shows the
+// cursor itself.
+void UpdateHighlight(bool first);
+// Frames a complete line in its state's colour; with cleared, an incomplete line is framed in
+// the grid colour, which removes an old frame.
+void DrawLineState(LineKind kind, int index, bool cleared);
+// The day or the night picture by the hour.
+void DrawDayPicture();
+void DrawClock();
