@@ -1,0 +1,24 @@
+// Map, saved-game and autosave files: one layout with scrambled cells.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum LoadResult : int16_t {
+    LoadOk = 0,
+    LoadCantOpen = 1,
+    LoadBadKind = 2,
+    LoadNewerVersion = 3,
+    LoadTooBig = 4,
+    LoadIoError = 5,
+};
+
+inline constexpr char kMapExtension[] = ".map";
+inline constexpr char kSaveExtension[] = ".sav";
+
+// Writers: true when the file was completely written (it replaces the old file only then).
+bool SaveMap(const std::string& fileName);
+bool SaveGame(const std::string& fileName);
+// Readers: the new puzzle replaces puzzleField only once the header passes.
+LoadResult LoadMap(const std::string& fileName);
+LoadResult LoadGame(const std::string& fileName);
