@@ -18,3 +18,5 @@ void DrawLineState(LineKind kind, int index, bool cleared);
 // The day or the night picture by the hour.
 void DrawDayPicture();
 void DrawClock();
+// The colour of a background star for the random value r: greys, or greys and colours.
+int16_t StarColor(int16_t r);

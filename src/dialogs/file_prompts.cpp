@@ -1,0 +1,116 @@
+// The load and save prompts: what to load, the file-name window, and the result messages.
+#include "dialogs/file_prompts.h"
+
+#include "files/game_settings.h"
+#include "files/puzzle_file.h"
+#include "files/text_table.h"
+#include "game/play_loop.h"
+#include "game/puzzle_field.h"
+#include "graphics/graph.h"
+#include "graphics/pictures.h"
+#include "input/resource_startup.h"
+#include "shell/shell_objects.h"
+#include "ui/edit.h"
+#include "ui/msg_window.h"
+
+namespace {
+
+enum LoadKindAnswer { kAnswerMap = 1, kAnswerGame = 2 };
+
+int16_t CentreX() {
+    return static_cast<int16_t>(getmaxx() / 2);
+}
+int16_t CentreY() {
+    return static_cast<int16_t>(getmaxy() / 2);
+}
+
+const char* const* OkLabel() {
+    return textTable.confirmLabels.data();
+}
+
+void NoticeWithIcon(const char* title, const char* text, int icon) {
+    messageWindow.ShowWithIcon(CentreX(), CentreY(), title, text, 1, OkLabel(), messageIcons[icon]);
+}
+
+void ErrorNotice(const char* title, const char* text) {
+    messageWindow.ShowWithPicture(CentreX(), CentreY(), title, text, 1, OkLabel(),
+                                  &Picture(kPictureError));
+}
+
+LoadOutcome ReportLoad(LoadResult result, bool restoring) {
+    const char* title = textTable.title;
+    switch (result) {
+        case LoadOk:
+            NoticeWithIcon(title, textTable.loadedOk, kIconInfo);
+            return LoadOutcome::Loaded;
+        case LoadCantOpen:
+            if (restoring) {
+                NoticeWithIcon(title, textTable.noGameToRestore, kIconInfo);
+            } else {
+                ErrorNotice(title, textTable.cantOpenFile);
+            }
+            break;
+        case LoadBadKind:
+            ErrorNotice(title, textTable.nonCbrxFormat);
+            break;
+        case LoadNewerVersion:
+            ErrorNotice(title, textTable.incompatibleVersion);
+            break;
+        case LoadTooBig:
+            ErrorNotice(title, textTable.tooBigField);
+            break;
+        case LoadIoError:
+            ErrorNotice(title, textTable.ioError);
+            break;
+    }
+    return LoadOutcome::Failed;
+}
+
+// The game screen's "Save" reaches the prompts through this hook.
+[[maybe_unused]] const bool saveActionInstalled = (saveButtonAction = RunSaveFlow, true);
+
+}  // namespace
+
+std::optional<std::string> AskFileName(const char* title, const char* extension,
+                                       const mBitmap* picture) {
+    fileNameEdit.SetText("");
+    const int16_t answer =
+        fileNameWindow.ShowWithPicture(0, 0, title, textTable.typeFileName, 2, OkLabel(), picture);
+    if (answer != 1) return std::nullopt;
+    std::string name = fileNameEdit.text;
+    if (name.find('.') == std::string::npos) {
+        name += extension;
+    } else {
+        NoticeWithIcon(title, textTable.extensionNotNecessary, kIconWarning);
+    }
+    return name;
+}
+
+LoadOutcome RunLoadFlow() {
+    const int16_t kind =
+        messageWindow.ShowWithIcon(CentreX(), CentreY(), textTable.title, textTable.whatToLoad, 3,
+                                   textTable.loadKindLabels.data(), messageIcons[kIconInfo]);
+    if (kind != kAnswerMap && kind != kAnswerGame) return LoadOutcome::Cancelled;
+    const bool map = kind == kAnswerMap;
+    const std::optional<std::string> name = AskFileName(
+        textTable.loadFile, map ? kMapExtension : kSaveExtension, &Picture(kPictureLoad));
+    if (!name) return LoadOutcome::Cancelled;
+    return ReportLoad(map ? LoadMap(*name) : LoadGame(*name), false);
+}
+
+LoadOutcome RunRestoreFlow() {
+    return ReportLoad(LoadGame(gameSettings.autosaveFileName), true);
+}
+
+void RunSaveFlow() {
+    const bool map = editorMode != 0;
+    const std::optional<std::string> name =
+        AskFileName(map ? textTable.saveMap : textTable.saveGame,
+                    map ? kMapExtension : kSaveExtension, &Picture(kPictureSave));
+    if (!name) return;
+    if (map ? SaveMap(*name) : SaveGame(*name)) {
+        NoticeWithIcon(textTable.title, textTable.savedOk, kIconInfo);
+    } else {
+        ErrorNotice(textTable.alterEgoTitle, textTable.saveError);
+    }
+}

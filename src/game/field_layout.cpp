@@ -1,0 +1,35 @@
+// The game screen's geometry: the clue area and the grid corner, centred on the screen.
+#include "game/field_layout.h"
+
+#include "game/puzzle_field.h"
+#include "graphics/graph.h"
+
+FieldLayout fieldLayout;
+
+namespace {
+// Clue space per possible run of a line: a row clue is 22 pixels wide, a column clue 10 high.
+constexpr int kRowClueWidth = 22;
+constexpr int kColumnClueHeight = 10;
+// Fixed margins right of and below the grid (numbers, frame).
+constexpr int kRightMargin = 30;
+constexpr int kBottomMargin = 12;
+// The corner left of the column clues and above the row clues holds "End" and the two boxes.
+constexpr int kCornerWidth = 150;
+constexpr int kCornerHeight = 80;
+}  // namespace
+
+void ComputeLayout() {
+    const int columns = puzzleField.columnCount;
+    const int rows = puzzleField.rowCount;
+    const int rowClues = kRowClueWidth * ((columns + 1) / 2);
+    const int columnClues = kColumnClueHeight * ((rows + 1) / 2);
+    FieldLayout& l = fieldLayout;
+    l.areaLeft =
+        static_cast<int16_t>((getmaxx() - kCellSize * columns - kRightMargin - rowClues) / 2);
+    l.areaTop =
+        static_cast<int16_t>((getmaxy() - kCellSize * rows - kBottomMargin - columnClues) / 2);
+    l.fieldLeft = static_cast<int16_t>(l.areaLeft + rowClues);
+    l.fieldTop = static_cast<int16_t>(l.areaTop + columnClues);
+    if (l.fieldLeft - l.areaLeft < kCornerWidth) l.areaLeft = l.fieldLeft - kCornerWidth;
+    if (l.fieldTop - l.areaTop < kCornerHeight) l.areaTop = l.fieldTop - kCornerHeight;
+}

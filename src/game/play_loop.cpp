@@ -1,0 +1,309 @@
+// The play and edit loop: marks and moves, the mistakes dialogue, saving, leaving.
+#include "game/play_loop.h"
+
+#include "files/config_file.h"
+#include "files/game_settings.h"
+#include "files/puzzle_file.h"
+#include "files/text_table.h"
+#include "game/field_layout.h"
+#include "game/game_screen.h"
+#include "game/puzzle_field.h"
+#include "game/results.h"
+#include "graphics/graph.h"
+#include "input/mouse.h"
+#include "input/rect.h"
+#include "input/resource_startup.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "shell/shell_objects.h"
+#include "ui/anim_decor.h"
+#include "ui/drawing.h"
+#include "ui/keyboard.h"
+#include "ui/msg_window.h"
+
+void (*saveButtonAction)() = nullptr;
+
+namespace {
+
+constexpr int kPassDelayMs = 8;
+constexpr int kClockPasses = 11;  // the clock is redrawn every eleventh pass
+constexpr int16_t kStopStripColor = 0;
+constexpr int16_t kClueStripColor = 107;
+
+// Twinkling background: points tried per pass, and the corner kept free for the buttons.
+constexpr int kTwinklePoints = 50;
+constexpr int kTwinkleCornerRight = 150;
+constexpr int kTwinkleCornerBottom = 100;
+constexpr int kTwinkleMargin = 5;
+constexpr int kTwinkleScale = 10000;
+constexpr int kTwinkleStarBelow = 100;  // one point in a hundred lights up
+
+constexpr int16_t kColorCellLight = 29, kColorCellDark = 26;
+constexpr int16_t kColorButtonLight = 28, kColorButtonDark = 24;
+constexpr int16_t kColorEndReady = 15;
+constexpr int16_t kSolidFill = 1;
+
+bool running = false;
+
+Rect Area(int16_t index) {
+    Rect r;
+    fieldLayout.hotAreas.Get(index, &r.left, &r.top, &r.right, &r.bottom);
+    return r;
+}
+
+int16_t CentreX() {
+    return static_cast<int16_t>(getmaxx() / 2);
+}
+int16_t CentreY() {
+    return static_cast<int16_t>(getmaxy() / 2);
+}
+
+int16_t Message(const char* title, const char* text, int16_t buttons, const char* const* labels,
+                int icon) {
+    return messageWindow.ShowWithIcon(CentreX(), CentreY(), title, text, buttons, labels,
+                                      messageIcons[icon]);
+}
+
+int16_t Notice(const char* title, const char* text, int icon) {
+    return Message(title, text, 1, textTable.confirmLabels.data(), icon);
+}
+
+void RaiseButton(HotArea button) {
+    const Rect r = Area(button);
+    DrawFrame(&r, kColorButtonLight, kColorButtonDark, 2, kRingsRaised);
+}
+
+void ShowPressedLook(int16_t area) {
+    const FieldLayout& l = fieldLayout;
+    if (area == AreaField) {
+        const Rect bevel{static_cast<int16_t>(l.cursorX + 1), static_cast<int16_t>(l.cursorY + 1),
+                         static_cast<int16_t>(l.cursorX + 17),
+                         static_cast<int16_t>(l.cursorY + 17)};
+        DrawFrame(&bevel, kColorCellDark, kColorCellLight, 1, kRingsRaised);
+    } else if (area == AreaStop || area == AreaEnd || area == AreaSave) {
+        const Rect r = Area(area);
+        DrawFrame(&r, kColorButtonDark, kColorButtonLight, 2, kRingsOutlined);
+    }
+}
+
+// About one point in a hundred lights up; the others are wiped back to the background.
+void TwinkleBackground() {
+    const FieldLayout& l = fieldLayout;
+    const int width = getmaxx();
+    const int height = getmaxy();
+    for (int i = 0; i < kTwinklePoints; ++i) {
+        const int x = width * Random() / kRandomRange;
+        const int y = height * Random() / kRandomRange;
+        const bool freeCorner = x > kTwinkleCornerRight || y > kTwinkleCornerBottom;
+        const bool inFrame =
+            x >= l.frameLeft && x <= l.frameRight && y >= l.frameTop && y <= l.frameBottom;
+        const bool inScreen = x > kTwinkleMargin && x < width - kTwinkleMargin &&
+                              y > kTwinkleMargin && y < height - kTwinkleMargin;
+        if (!freeCorner || inFrame || !inScreen) continue;
+        if (Random() * kTwinkleScale / kRandomRange >= kTwinkleStarBelow) {
+            putpixel(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                     gameSettings.colorGameBackground);
+        } else {
+            putpixel(static_cast<int16_t>(x), static_cast<int16_t>(y), StarColor(Random()));
+        }
+    }
+}
+
+// Returns true when the game is over and the loop must end ("Ass!").
+bool MistakesDialogue() {
+    rewardKept = 0;
+    const int16_t answer = Message(textTable.tooManyMistakes, textTable.hintsTurnedOff, 4,
+                                   textTable.mistakeLabels.data(), kIconWarning);
+    switch (answer) {
+        case 1:
+            Notice(textTable.title, textTable.wonderful, kIconInfo);
+            hintsOn = 0;
+            rewardKept = 1;
+            return false;
+        case 2:
+            Notice(textTable.title, textTable.veryKind, kIconInfo);
+            hintsOn = 0;
+            return false;
+        case 4:
+            Message(textTable.title, textTable.gameOver, 0, textTable.confirmLabels.data(),
+                    kIconGameOver);
+            DiscardField();
+            return true;
+        default:
+            Notice(textTable.alterEgoTitle, textTable.nothingYouCanDo, kIconWarning);
+            hintsOn = 0;
+            return false;
+    }
+}
+
+// A click released on a cell: marks it (paints it in the editor) or clears it.
+void MarkCell(bool left) {
+    const FieldLayout& l = fieldLayout;
+    const int column = l.cursorColumn;
+    const int row = l.cursorRow;
+    CellMark& mark = puzzleField.marks[column][row];
+    if (mark == MarkNone || editorMode) {
+        mark = left ? MarkBlack : MarkWhite;
+        if (editorMode) puzzleField.solution[column][row] = left ? 1 : 0;
+    } else {
+        mark = MarkNone;
+    }
+    if (gameSettings.lineHints) {
+        DrawLineState(LineKind::Row, row, mark == MarkNone);
+        DrawLineState(LineKind::Column, column, mark == MarkNone);
+    }
+    if (AllCellsMarked() && !editorMode) {
+        if (gameSettings.messageAtEnd) Notice(textTable.title, textTable.youMayFinish, kIconInfo);
+        setcolor(kColorEndReady);
+        DrawCenteredText(Area(AreaEnd), textTable.end);
+    }
+}
+
+// Returns true when the loop must end.
+bool PressEnd() {
+    RaiseButton(AreaEnd);
+    if (AllCellsMarked() && !editorMode) {
+        ShowResults();
+        return true;
+    }
+    if (editorMode) {
+        Notice(textTable.editMode, textTable.useSaveButton, kIconInfo);
+    } else {
+        Notice(textTable.title, textTable.mustFillField, kIconInfo);
+    }
+    return false;
+}
+
+void PressSave() {
+    RaiseButton(AreaSave);
+    if (saveButtonAction) saveButtonAction();
+}
+
+void CountMove(bool& leave) {
+    const FieldLayout& l = fieldLayout;
+    mouse.HideCursor();
+    DrawCell(l.cursorColumn, l.cursorRow);
+    const CellMark mark = puzzleField.marks[l.cursorColumn][l.cursorRow];
+    if (mark != MarkNone && !MarkIsRight(l.cursorColumn, l.cursorRow)) ++puzzleField.wrongCount;
+    ++puzzleField.moveCount;
+    // Equality: the dialogue opens once, at the fifth wrong move.
+    if (puzzleField.wrongCount == GameSettings::mistakeLimit && hintsOn) {
+        if (MistakesDialogue()) leave = true;
+    }
+    mouse.ShowCursor();
+}
+
+void SetCursorCell(int16_t column, int16_t row) {
+    FieldLayout& l = fieldLayout;
+    l.cursorColumn = column;
+    l.cursorRow = row;
+    l.cursorX = static_cast<int16_t>(kCellSize * column + l.fieldLeft);
+    l.cursorY = static_cast<int16_t>(kCellSize * row + l.fieldTop);
+}
+
+struct RunningFlag {
+    RunningFlag() { running = true; }
+    ~RunningFlag() { running = false; }
+};
+
+}  // namespace
+
+bool PlayLoopRunning() {
+    return running;
+}
+
+void LeavePlayLoop() {
+    if (puzzleField.exists && !AllCellsMarked() && !editorMode) {
+        SaveGame(gameSettings.autosaveFileName);
+        if (!gameSettings.autosaveNameStored) {
+            gameSettings.autosaveNameStored = SaveConfig(gameSettings.configFileName) ? 1 : 0;
+        }
+    }
+    loadedFromFile = 0;
+    editorMode = 0;
+    mouse.HideCursor();
+    mouse.SetCursor(cursorIds[kCursorArrow]);
+}
+
+void PlayLoop() {
+    RunningFlag runningFlag;
+    FieldLayout& l = fieldLayout;
+    nAnimDecor stopStrip(kStopStripColor);
+    nAnimDecor clueStrip(kClueStripColor);
+
+    if ((editorMode || newGameRequested || !puzzleField.exists) && !loadedFromFile) {
+        CreateField(!editorMode);
+        hintsOn = editorMode ? 0 : gameSettings.indicateMoves;
+    }
+    if (loadedFromFile) hintsOn = gameSettings.indicateMoves;
+    if (editorMode) FillField(false);
+
+    DrawGameScreen();
+    SetCursorCell(puzzleField.columnCount, puzzleField.rowCount);
+    UpdateHighlight(true);
+    const Rect stop = Area(AreaStop);
+    stopStrip.Start(stop.left, static_cast<int16_t>(stop.bottom + 2),
+                    static_cast<int16_t>(stop.right + 26), static_cast<int16_t>(stop.bottom + 8));
+    clueStrip.Start(l.areaLeft, static_cast<int16_t>(l.fieldBottom + 1),
+                    static_cast<int16_t>(l.fieldLeft - 5), static_cast<int16_t>(l.fieldBottom + 8));
+    mouse.ShowCursor();
+    SetCursorCell(0, 0);
+
+    int clockCounter = 0;
+    bool leave = false;
+    while (!leave) {
+        mouse.ShowCursor();
+        mouse.Update();
+        const int16_t area = mouse.FindArea(&l.hotAreas);
+        mouse.SetCursor(cursorIds[area == AreaField ? kCursorField : kCursorDialog]);
+        platform::DelayMs(kPassDelayMs);
+
+        const int16_t oldColumn = l.cursorColumn;
+        const int16_t oldRow = l.cursorRow;
+        l.previousX = l.cursorX;
+        l.previousY = l.cursorY;
+        // Division truncates toward zero: up to 17 pixels left of or above the grid still
+        // count as column or row 0 for the highlight.
+        SetCursorCell(static_cast<int16_t>((mouse.GetX() - l.fieldLeft) / kCellSize),
+                      static_cast<int16_t>((mouse.GetY() - l.fieldTop) / kCellSize));
+        mouse.HideCursor();
+        if (l.cursorColumn != oldColumn || l.cursorRow != oldRow) UpdateHighlight(false);
+
+        stopStrip.Poll();
+        clueStrip.Poll();
+        if (gameSettings.animateBackground) TwinkleBackground();
+        if (gameSettings.showClock) {
+            if (clockCounter == 0) DrawClock();
+            clockCounter = (clockCounter + 1) % kClockPasses;
+        }
+
+        if (mouse.LeftPressed() || mouse.RightPressed()) ShowPressedLook(area);
+
+        bool moved = false;
+        if (mouse.LeftReleased() || mouse.RightReleased()) {
+            switch (area) {
+                case AreaField:
+                    MarkCell(mouse.LeftReleased());
+                    moved = true;
+                    break;
+                case AreaStop:
+                    leave = true;
+                    break;
+                case AreaEnd:
+                    if (PressEnd()) leave = true;
+                    break;
+                case AreaSave:
+                    PressSave();
+                    break;
+                default:
+                    break;
+            }
+            DrawDayPicture();
+        }
+        mouse.ShowCursor();
+
+        if (KeyHit() && GetKeyCode() == kKeyCodeEsc) leave = true;
+        if (moved) CountMove(leave);
+    }
+    LeavePlayLoop();
+}
