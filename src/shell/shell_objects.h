@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-class mEdit;
-class mMsgWindow;
-class mStringCollection;
+#include "shell/string_collection.h"
+#include "ui/edit.h"
+#include "ui/msg_window.h"
 
 // In their order of construction; destroyed in the reverse order.
 extern mEdit fileNameEdit;              // the entry element of the file-name window

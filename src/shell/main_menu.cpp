@@ -1,0 +1,337 @@
+// MainMenu: the home screen and the program's outer loop, with its pop-up and its shutdown.
+#include "shell/main_menu.h"
+
+#include "dialogs/file_prompts.h"
+#include "files/game_settings.h"
+#include "game/play_loop.h"
+#include "game/puzzle_field.h"
+#include "graphics/graph.h"
+#include "graphics/pictures.h"
+#include "input/mouse.h"
+#include "input/resource_startup.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "shell/shell_objects.h"
+#include "ui/drawing.h"
+#include "ui/keyboard.h"
+
+MainMenuState mainMenuState;
+std::unique_ptr<mPopupMenu> mainMenuPopup;
+std::array<DialogAction, kMainMenuItemCount> dialogActions{};
+
+namespace {
+
+constexpr int kPassDelayMs = 8;
+
+constexpr int kSmallStarCount = 20;
+constexpr int kLargeStarCount = 25;
+constexpr int16_t kSmallStarSize = 5;
+constexpr int16_t kLargeStarSize = 7;
+
+constexpr int16_t kCircleColor = 131;
+constexpr int16_t kNewOuterColorStart = 28;  // goes down by one each ring
+constexpr int16_t kOldOuterColor = 108;
+constexpr int16_t kNewSideColor = 22;
+constexpr int16_t kOldSideColor = 129;
+constexpr int16_t kSideCircleOffset = 150;
+constexpr int16_t kNewFirstDivisor = 5;
+constexpr int16_t kOldFirstDivisor = 8;
+
+constexpr int16_t kSvgaTextColor = 125;
+constexpr int16_t kLogoOffsetX = -90;
+constexpr int16_t kLogoTop = 22;
+// The version in three layers, back to front: offset from (cx, 0) and colour.
+struct VersionLayer {
+    int16_t dx, y, color;
+};
+constexpr VersionLayer kVersionLayers[] = {{33, 33, 156}, {31, 31, 34}, {30, 30, 31}};
+
+constexpr int16_t kPressedColor = 73;
+constexpr int16_t kPressedNoGameColor = 38;  // "Continue" with nothing to continue
+
+// Text justification and styles (the graphics library's numbering).
+constexpr int16_t kJustifyLeft = 0, kJustifyCentre = 1, kJustifyRight = 2, kJustifyTop = 2;
+constexpr int16_t kFontSmall = 0, kFontLarge = 1;
+constexpr int16_t kHorizontal = 0;
+
+int16_t Width() {
+    return getmaxx();
+}
+int16_t Height() {
+    return getmaxy();
+}
+
+void SetCursorShape(int role) {
+    mouse.SetCursor(cursorIds[role]);
+}
+
+int16_t Message(const char* text, int16_t buttons = 1) {
+    return messageWindow.ShowWithIcon(
+        static_cast<int16_t>(Width() / 2), static_cast<int16_t>(Height() / 2), textTable.title,
+        text, buttons, textTable.confirmLabels.data(), messageIcons[kIconInfo]);
+}
+
+void DrawItem(int item, int16_t color) {
+    setcolor(color);
+    DrawCenteredText(MainMenuItemRect(item), textTable.mainMenuItems[item]);
+}
+
+void DrawStars() {
+    const int16_t w = Width(), h = Height();
+    for (int i = 0; i < kSmallStarCount; ++i) {
+        const auto y = static_cast<int16_t>((h - kSmallStarSize) * Random() / kRandomRange);
+        const auto x = static_cast<int16_t>((w - kSmallStarSize) * Random() / kRandomRange);
+        Picture(kPictureSmallStar).Draw(x, y);
+    }
+    if (!gameSettings.newStyleMainWindow) return;
+    for (int i = 0; i < kLargeStarCount; ++i) {
+        const auto y = static_cast<int16_t>((h - kLargeStarSize) * Random() / kRandomRange);
+        const auto x = static_cast<int16_t>((w - kLargeStarSize) * Random() / kRandomRange);
+        Picture(kPictureLargeStar).Draw(x, y);
+    }
+}
+
+void DrawCircles() {
+    const bool newStyle = gameSettings.newStyleMainWindow != 0;
+    const int16_t cx = Width() / 2, cy = Height() / 2;
+    int16_t outerColor = kNewOuterColorStart;
+    for (int16_t d = newStyle ? kNewFirstDivisor : kOldFirstDivisor; d < 1000; d *= 2) {
+        const auto radius = static_cast<int16_t>(5000 / d);
+        setcolor(kCircleColor);
+        circle(cx, cy, radius);
+        setcolor(newStyle ? outerColor : kOldOuterColor);
+        circle(cx, cy, radius + 2);
+        setcolor(newStyle ? kNewSideColor : kOldSideColor);
+        circle(cx - kSideCircleOffset, cy, radius);
+        circle(cx + kSideCircleOffset, cy, radius);
+        circle(cx, cy - kSideCircleOffset, radius);
+        circle(cx, cy + kSideCircleOffset, radius);
+        --outerColor;
+    }
+}
+
+void DrawMenuScreen() {
+    MainMenuState& menu = mainMenuState;
+    const int16_t w = Width(), h = Height(), cx = w / 2;
+
+    setbkcolor(0);
+    cleardevice();
+    DrawStars();
+    DrawCircles();
+    if (menu.complaint) Message(textTable.useMouse);
+    menu.complaint = false;
+
+    settextjustify(kJustifyRight, kJustifyCentre);
+    settextstyle(kFontSmall, kHorizontal, 1);
+    setcolor(kSvgaTextColor);
+    outtextxy(w - 2, h - 10, textTable.svgaSupport);
+
+    settextjustify(kJustifyLeft, kJustifyTop);
+    Picture(kPictureLogo).Draw(cx + kLogoOffsetX, kLogoTop);
+
+    settextstyle(kFontSmall, kHorizontal, 2);
+    for (const VersionLayer& layer : kVersionLayers) {
+        setcolor(layer.color);
+        outtextxy(cx + layer.dx, layer.y, kVersionText);
+    }
+
+    settextjustify(kJustifyCentre, kJustifyCentre);
+    settextstyle(kFontLarge, kHorizontal, 1);
+    for (int item = 0; item < kMainMenuItemCount; ++item)
+        DrawItem(item, gameSettings.colorMainMenu);
+    mouse.ShowCursor();
+}
+
+void StartGame() {
+    mouse.HideCursor();
+    PlayLoop();
+}
+
+void StartLoadedGame(LoadOutcome outcome) {
+    if (outcome == LoadOutcome::Cancelled) mainMenuState.redraw = false;
+    if (outcome != LoadOutcome::Loaded) return;
+    mouse.HideCursor();
+    loadedFromFile = 1;
+    PlayLoop();
+}
+
+void RunDialog(int item, bool hideCursor) {
+    if (hideCursor) mouse.HideCursor();
+    if (dialogActions[item]) dialogActions[item]();
+}
+
+void ActOn(int item) {
+    MainMenuState& menu = mainMenuState;
+    switch (item) {
+        case kMenuExit:
+            if (Message(textTable.quitQuestion, 3) == 1) menu.quit = true;
+            menu.redraw = false;
+            break;
+        case kMenuNewPlaying:
+            newGameRequested = 1;
+            StartGame();
+            break;
+        case kMenuGameOptions:
+            RunDialog(item, true);
+            break;
+        case kMenuLanguage:
+            mouse.HideCursor();
+            // The stored useEnglish stays: the switch lasts for this run.
+            gameSettings.russian = !gameSettings.russian;
+            FillTextTable(gameSettings.russian != 0);
+            break;
+        case kMenuColorOptions:
+        case kMenuAbout:
+            RunDialog(item, false);
+            break;
+        case kMenuContinue:
+            mouse.HideCursor();
+            if (puzzleField.exists) {
+                PlayLoop();
+            } else {
+                Message(textTable.noGameToContinue);
+                menu.redraw = false;
+            }
+            break;
+        case kMenuLoad:
+            StartLoadedGame(RunLoadFlow());
+            break;
+        case kMenuCreate:
+            editorMode = 1;
+            StartGame();
+            break;
+        case kMenuRestore:
+            StartLoadedGame(RunRestoreFlow());
+            break;
+        case kMenuSize:
+        case kMenuPasswords:
+            RunDialog(item, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void RunPass() {
+    MainMenuState& menu = mainMenuState;
+    settextstyle(kFontLarge, kHorizontal, 1);
+    menu.redraw = false;
+    newGameRequested = 0;
+    menu.activate = false;
+
+    platform::DelayMs(kPassDelayMs);
+    mouse.ShowCursor();
+    mouse.Update();
+
+    std::array<Rect, kMainMenuItemCount> areas;
+    for (int item = 0; item < kMainMenuItemCount; ++item) areas[item] = MainMenuItemRect(item);
+    int16_t k = mouse.FindArea(kMainMenuItemCount, areas.data());
+
+    if (k >= 0) {
+        if (menu.hovered != -1 && menu.hovered != k) {
+            mouse.HideCursor();
+            DrawItem(menu.hovered, gameSettings.colorMainMenu);
+            menu.hovered = -1;
+            SetCursorShape(kCursorArrow);
+        }
+        if (menu.hovered == -1) {
+            mouse.HideCursor();
+            DrawItem(k, gameSettings.colorMainMenuHilite);
+            menu.hovered = k;
+            SetCursorShape(kCursorHand);
+        }
+        if (mouse.LeftPressed()) {
+            mouse.HideCursor();
+            const bool nothingToContinue = k == kMenuContinue && !puzzleField.exists;
+            DrawItem(k, nothingToContinue ? kPressedNoGameColor : kPressedColor);
+        }
+        if (mouse.LeftReleased()) menu.activate = true;
+    } else if (menu.hovered != -1) {
+        mouse.HideCursor();
+        DrawItem(menu.hovered, gameSettings.colorMainMenu);
+        menu.hovered = -1;
+        SetCursorShape(kCursorArrow);
+        mouse.ShowCursor();
+    }
+
+    if (mouse.RightReleased() || mouse.MiddleReleased()) {
+        mouse.HideCursor();
+        const int16_t chosen = mainMenuPopup->Run(mouse.GetX(), mouse.GetY());
+        if (chosen >= 0) {
+            k = chosen;
+            menu.activate = true;
+        }
+    }
+
+    if (menu.activate) {
+        menu.redraw = true;
+        ActOn(k);
+        SetCursorShape(kCursorArrow);
+    }
+
+    if (KeyHit()) {
+        if (GetKey() == kKeyEsc) {
+            menu.quit = true;
+        } else {
+            menu.redraw = true;
+            menu.complaint = true;
+            mouse.HideCursor();
+        }
+    }
+}
+
+}  // namespace
+
+Rect MainMenuItemRect(int item) {
+    const int16_t w = Width(), h = Height(), cx = w / 2, cy = h / 2;
+    switch (item) {
+        case kMenuExit:
+            return {int16_t(cx - 50), int16_t(h - 40), int16_t(cx + 50), int16_t(h - 20)};
+        case kMenuNewPlaying:
+            return {int16_t(cx - 100), 140, int16_t(cx + 100), 160};
+        case kMenuGameOptions:
+            return {int16_t(cx - 150), int16_t(h - 150), int16_t(cx + 150), int16_t(h - 130)};
+        case kMenuLanguage:
+            return {int16_t(w - 180), 100, int16_t(w - 80), 120};
+        case kMenuColorOptions:
+            return {int16_t(cx - 150), int16_t(h - 90), int16_t(cx + 150), int16_t(h - 70)};
+        case kMenuContinue:
+            return {int16_t(cx - 150), 170, int16_t(cx + 150), 190};
+        case kMenuAbout:
+            return {int16_t(w - 200), int16_t(cy - 30), int16_t(w - 10), int16_t(cy - 10)};
+        case kMenuLoad:
+            return {50, 85, 218, 105};
+        case kMenuCreate:
+            return {50, int16_t(h - 100), 135, int16_t(h - 80)};
+        case kMenuRestore:
+            return {80, int16_t(cy - 30), 275, int16_t(cy - 5)};
+        case kMenuSize:
+            return {int16_t(cx - 70), 200, int16_t(cx + 70), 220};
+        case kMenuPasswords:
+            return {int16_t(cx - 100), int16_t(h - 120), int16_t(cx + 100), int16_t(h - 100)};
+        default:
+            return {};
+    }
+}
+
+void PrepareMainMenu() {
+    mainMenuState = MainMenuState{};
+    mainMenuPopup = std::make_unique<mPopupMenu>(textTable.mainMenuItems.data(),
+                                                 static_cast<int16_t>(kMainMenuItemCount));
+}
+
+void MainMenu() {
+    while (!mainMenuState.quit) {
+        if (mainMenuState.redraw) DrawMenuScreen();
+        RunPass();
+    }
+    ShutDownMainMenu();
+}
+
+void ShutDownMainMenu() {
+    DiscardField();
+    mouse.HideCursor();
+    graphdefaults();
+    closegraph();
+    mainMenuPopup.reset();
+}

@@ -1,0 +1,127 @@
+// The start-up sequence: from the command line to the main menu, whose end is the program's.
+#include "shell/startup.h"
+
+#include <string>
+
+#include "files/config_file.h"
+#include "files/cp866.h"
+#include "files/game_settings.h"
+#include "files/password_store.h"
+#include "files/text_table.h"
+#include "graphics/graph.h"
+#include "input/mouse.h"
+#include "input/resource_startup.h"
+#include "shell/command_line.h"
+#include "shell/main_menu.h"
+#include "shell/shell_objects.h"
+
+DisplayRecord displayRecord;
+
+namespace {
+
+constexpr int kExitNoGraphics = 1;
+
+// Colours of the long-lived windows and the cursor in the 256-colour modes.
+void SetWindowColors256(mWindow& window, int16_t titleBar, int16_t titleText) {
+    window.colorFrame = 103;
+    window.colorLight = 101;
+    window.colorDark = 57;
+    window.colorButtonLight = 29;
+    window.colorBody = 103;
+    window.colorTitleBar = titleBar;
+    window.colorTitleText = titleText;
+}
+
+void SetDriverColors(int16_t driver) {
+    if (driver >= kDriverVga256) {
+        SetWindowColors256(messageWindow, 110, 100);
+        SetWindowColors256(fileNameWindow, 99, 131);
+        mouse.colorMap[5] = 88;
+        mouse.colorMap[6] = 30;
+        mouse.colorMap[13] = 90;
+    } else {
+        messageWindow.colorLight = 15;
+        messageWindow.colorButtonLight = 15;
+    }
+}
+
+constexpr Rect kFileNameWindowRect = {200, 200, 400, 300};
+
+// The display warnings are fixed Russian texts whatever the language.
+void WarnAboutVga() {
+    messageWindow.ShowWithIcon(displayRecord.centerX, displayRecord.centerY,
+                               "С VGA вы повеселитесь..."_cp866,
+                               "Купите же когда-нибудь SVGA!"_cp866, 1,
+                               textTable.confirmLabels.data(), messageIcons[kIconAlarm]);
+}
+
+// False when the player chose not to go on.
+bool WarnAboutEga() {
+    const int16_t answer =
+        messageWindow.ShowWithIcon(displayRecord.centerX, displayRecord.centerY,
+                                   "Монитор EGA?!"_cp866, "Вы - извращенец! Продолжить?"_cp866, 2,
+                                   textTable.confirmLabels.data(), messageIcons[kIconAlarm]);
+    if (answer == 2) return false;
+    messageWindow.ShowWithIcon(displayRecord.centerX, displayRecord.centerY, "Ну, смотрите!"_cp866,
+                               "Вы сами этого хотели"_cp866, 1, textTable.confirmLabels.data(),
+                               messageIcons[kIconWarning]);
+    return true;
+}
+
+}  // namespace
+
+int StartUp(int argc, char** argv) {
+    PrepareMainMenu();
+    FillKeywordTable();
+
+    int16_t driver = 0, mode = 0;
+    detectgraph(&driver, &mode);
+    gameSettings.configFileName = kDefaultConfigName;
+    const bool oldLook = ReadCommandLine(argc, argv, &driver, &mode);
+
+    initgraph(&driver, &mode, "");
+    if (graphresult() != grOk) return kExitNoGraphics;
+
+    SetDriverColors(driver);
+    fileNameWindow.SetRect(kFileNameWindowRect.left, kFileNameWindowRect.top,
+                           kFileNameWindowRect.right, kFileNameWindowRect.bottom);
+    const int16_t width = getmaxx(), height = getmaxy();
+    displayRecord = {driver,
+                     mode,
+                     getmaxcolor(),
+                     width,
+                     height,
+                     static_cast<int16_t>(width / 2),
+                     static_cast<int16_t>(height / 2)};
+
+    if (!mouse.IsPresent()) {
+        closegraph();
+        return kExitNoGraphics;
+    }
+    ResourceStartup();
+
+    LoadConfig(gameSettings.configFileName);
+    gameSettings.columns = gameSettings.defaultColumns;
+    gameSettings.rows = gameSettings.defaultRows;
+    gameSettings.percent = gameSettings.defaultPercent;
+    if (!gameSettings.autosaveNameStored) MakeAutosaveName();
+    if (oldLook) {
+        gameSettings.longHighlight = 0;
+        gameSettings.newStyleMainWindow = 0;
+    }
+    FillTextTable(gameSettings.russian != 0);
+    mouse.SetCursor(cursorIds[kCursorArrow]);
+
+    if (driver == kDriverVga256) {
+        WarnAboutVga();
+        gameSettings.columns = 5;
+        gameSettings.rows = 5;
+    }
+    if (driver == kDriverEga && !WarnAboutEga()) mainMenuState.quit = true;
+
+    std::string password;
+    gameSettings.adultPassword = LoadPasswordStore(password) ? password : std::string();
+
+    MainMenu();
+    return 0;
+}
