@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 enum LoadResult : int16_t {
@@ -22,3 +23,6 @@ bool SaveGame(const std::string& fileName);
 // Readers: the new puzzle replaces puzzleField only once the header passes.
 LoadResult LoadMap(const std::string& fileName);
 LoadResult LoadGame(const std::string& fileName);
+// The same on an open stream (a map stream is read with the DOS text rule).
+LoadResult LoadMapFrom(std::FILE* in);
+LoadResult LoadGameFrom(std::FILE* in);

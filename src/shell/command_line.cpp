@@ -1,0 +1,40 @@
+// The keyword table and the command-line rules.
+#include "shell/command_line.h"
+
+#include "files/game_settings.h"
+#include "graphics/graph.h"
+
+namespace {
+
+constexpr const char* kKeywords[] = {"640x400", "800", "1024", "1280", "vga", "small", "old", "c"};
+// The VESA mode each of the first four keywords selects.
+constexpr int16_t kVesaModeOfKeyword[] = {0, 2, 3, 4};
+constexpr int16_t kSmallFieldSize = 3;
+
+}  // namespace
+
+void FillKeywordTable(mStringCollection& table) {
+    for (const char* keyword : kKeywords) table.Add(keyword);
+}
+
+bool ReadCommandLine(const mStringCollection& table, int argc, char** argv, int16_t* driver,
+                     int16_t* mode) {
+    bool oldLook = false;
+    char value[kMaxFileNameLength + 1];
+    for (int i = 1; i < argc; ++i) {
+        const int16_t k = table.MatchSwitch(argv[i]);
+        if (*driver > kDriverVga256 && k >= kKeyword640x400 && k <= kKeyword1280) {
+            *mode = kVesaModeOfKeyword[k];
+        }
+        if (*driver >= kDriverVga256 && k == kKeywordVga) *driver = kDriverVga256;
+        if (k == kKeywordSmall) {
+            gameSettings.columns = kSmallFieldSize;
+            gameSettings.rows = kSmallFieldSize;
+        }
+        if (k == kKeywordOld) oldLook = true;
+        if (table.MatchSwitchWithValue(argv[i], value, sizeof value) == kKeywordConfig) {
+            gameSettings.configFileName = value;
+        }
+    }
+    return oldLook;
+}
