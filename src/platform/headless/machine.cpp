@@ -1,0 +1,410 @@
+// The headless machine: in-memory display, scripted mouse and keyboard, virtual clock.
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <vector>
+
+#include "platform/adapter.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/script.h"
+#include "platform/headless/shot.h"
+#include "platform/mouse_model.h"
+#include "platform/palette.h"
+#include "platform/platform.h"
+
+namespace headless {
+
+namespace {
+
+constexpr int64_t kIdleLimitMs = 10LL * 60 * 1000;
+// A program that polls only the keyboard for this long gets the next command anyway.
+constexpr int64_t kKeyboardOnlyGapMs = 1000;
+// Polling costs time too: a loop that never waits still reaches its time-out.
+constexpr long kPollsPerMs = 1000;
+constexpr int kMousePollsBetweenCommands = 2;
+
+struct Machine {
+    Setup setup;
+    std::function<void()> quitHandler;
+    std::string shotsDir = ".";
+
+    // Display.
+    bool open = false;
+    int width = 0, height = 0, colors = 0;
+    std::vector<uint8_t> frame;
+
+    // Script and the timing of its commands.
+    std::deque<Step> script;
+    bool scriptLoaded = false;
+    bool endQuitSent = false;
+    long mousePolls = 0, keyboardPolls = 0;
+    long mousePollsAtApply = -kMousePollsBetweenCommands;
+    int64_t msAtApply = 0;
+    int64_t waitUntilMs = -1;
+    long pollsSinceDelay = 0;
+
+    // Input state.
+    int buttons = 0;
+    bool alt = false;
+    std::deque<uint16_t> keys;
+    Point pointer;
+    platform::MouseModel model;
+
+    // Clock.
+    int64_t virtualMs = 0;
+    int64_t lastInputMs = 0;
+};
+
+Machine& M() {
+    static Machine machine;
+    return machine;
+}
+
+// ---- Clock arithmetic (proleptic Gregorian, no time zone: the machine's local time) ----
+
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+platform::LocalTime CivilFromSeconds(int64_t seconds) {
+    int64_t days = seconds / 86400;
+    int64_t rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t doe = days - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int64_t y = yoe + era * 400 + (m <= 2);
+    platform::LocalTime t;
+    t.year = static_cast<int>(y);
+    t.month = m;
+    t.day = d;
+    t.hour = static_cast<int>(rest / 3600);
+    t.minute = static_cast<int>(rest / 60 % 60);
+    t.second = static_cast<int>(rest % 60);
+    return t;
+}
+
+int64_t StartSeconds() {
+    const platform::LocalTime& s = M().setup.start;
+    return DaysFromCivil(s.year, s.month, s.day) * 86400 + s.hour * 3600 + s.minute * 60 + s.second;
+}
+
+int64_t CurrentSeconds() {
+    return StartSeconds() + M().virtualMs / 1000;
+}
+
+// ---- Script player ----
+
+void RequestQuit() {
+    Machine& m = M();
+    if (m.setup.throwOnQuit || !m.quitHandler) throw QuitRequested{};
+    m.quitHandler();
+}
+
+void CheckIdle() {
+    Machine& m = M();
+    const int64_t quietSince = std::max(m.lastInputMs, m.waitUntilMs);
+    if (m.virtualMs - quietSince >= kIdleLimitMs) throw TimedOut{};
+}
+
+void AdvanceClock(int64_t ms) {
+    M().virtualMs += ms;
+    CheckIdle();
+}
+
+std::string ShotPath(const std::string& name) {
+    const std::string& dir = M().shotsDir;
+    if (dir.empty()) return name;
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+void Apply(const Step& s) {
+    Machine& m = M();
+    switch (s.kind) {
+        case StepKind::Move:
+            m.pointer = {s.x, s.y};
+            break;
+        case StepKind::Down:
+            m.buttons |= s.buttonBit;
+            break;
+        case StepKind::Up:
+            m.buttons &= ~s.buttonBit;
+            break;
+        case StepKind::Keys:
+            m.keys.insert(m.keys.end(), s.keys.begin(), s.keys.end());
+            break;
+        case StepKind::AltDown:
+            m.alt = true;
+            break;
+        case StepKind::AltUp:
+            m.alt = false;
+            break;
+        case StepKind::Wait:
+            m.waitUntilMs = m.virtualMs + s.ms;
+            break;
+        case StepKind::Shot:
+            if (!WriteShot(ShotPath(s.name))) {
+                std::fprintf(stderr, "cerebrix-headless: line %d: cannot write shot %s\n", s.line,
+                             s.name.c_str());
+            }
+            break;
+        case StepKind::Quit:
+            RequestQuit();
+            break;
+    }
+}
+
+enum class PollKind { Mouse, Keyboard, BlockedKeyRead };
+
+bool GapPassed(PollKind kind) {
+    const Machine& m = M();
+    if (m.mousePolls - m.mousePollsAtApply >= kMousePollsBetweenCommands) return true;
+    if (kind == PollKind::BlockedKeyRead) return true;
+    return kind == PollKind::Keyboard && m.virtualMs - m.msAtApply >= kKeyboardOnlyGapMs;
+}
+
+// Runs at every poll, before the poll reads the machine's state.
+void Poll(PollKind kind) {
+    Machine& m = M();
+    if (++m.pollsSinceDelay >= kPollsPerMs) {
+        m.pollsSinceDelay = 0;
+        AdvanceClock(1);
+    }
+    const bool mouse = kind == PollKind::Mouse;
+    bool apply = true;
+    if (m.waitUntilMs >= 0) {
+        if (m.virtualMs < m.waitUntilMs)
+            apply = false;
+        else
+            m.waitUntilMs = -1;
+    }
+    if (apply && GapPassed(kind)) {
+        if (!m.script.empty()) {
+            const Step step = m.script.front();
+            m.script.pop_front();
+            m.mousePollsAtApply = m.mousePolls + (mouse ? 1 : 0);
+            m.msAtApply = m.virtualMs;
+            m.lastInputMs = m.virtualMs;
+            if (mouse)
+                ++m.mousePolls;
+            else
+                ++m.keyboardPolls;
+            Apply(step);
+            return;
+        }
+        if (m.scriptLoaded && m.setup.quitAtScriptEnd && !m.endQuitSent) {
+            m.endQuitSent = true;
+            if (mouse)
+                ++m.mousePolls;
+            else
+                ++m.keyboardPolls;
+            RequestQuit();
+            return;
+        }
+    }
+    if (mouse)
+        ++m.mousePolls;
+    else
+        ++m.keyboardPolls;
+}
+
+}  // namespace
+
+// ---- Control for tests and the headless program ----
+
+void Reset(const Setup& setup) {
+    Machine& m = M();
+    std::function<void()> handler = std::move(m.quitHandler);
+    m = Machine{};
+    m.setup = setup;
+    m.quitHandler = std::move(handler);
+}
+
+std::optional<ScriptError> LoadScript(std::string_view text) {
+    ParseResult parsed = ParseScript(text);
+    if (parsed.error) return ScriptError{parsed.error->line, parsed.error->reason};
+    Machine& m = M();
+    m.script.insert(m.script.end(), parsed.steps.begin(), parsed.steps.end());
+    m.scriptLoaded = true;
+    m.endQuitSent = false;
+    return std::nullopt;
+}
+
+bool ScriptDone() {
+    return M().script.empty() && M().waitUntilMs < 0;
+}
+
+void SetShotsDir(const std::string& dir) {
+    M().shotsDir = dir;
+}
+
+bool WriteShot(const std::string& path) {
+    const Machine& m = M();
+    if (!m.open) return false;
+    platform::Rgb palette[256];
+    for (int i = 0; i < 256; ++i)
+        palette[i] = platform::PaletteColor(m.colors, static_cast<uint8_t>(i));
+    return WritePalettedPng(path, m.frame.data(), m.width, m.height, m.width, palette);
+}
+
+uint8_t PixelAt(int x, int y) {
+    const Machine& m = M();
+    if (!m.open || x < 0 || y < 0 || x >= m.width || y >= m.height) return 0;
+    return m.frame[static_cast<size_t>(y) * m.width + x];
+}
+
+Point Pointer() {
+    return M().pointer;
+}
+Point ModelledCursor() {
+    return {M().model.X(), M().model.Y()};
+}
+long MousePolls() {
+    return M().mousePolls;
+}
+long KeyboardPolls() {
+    return M().keyboardPolls;
+}
+int64_t VirtualMs() {
+    return M().virtualMs;
+}
+
+}  // namespace headless
+
+// ---- The platform interface ----
+
+namespace platform {
+
+using headless::M;
+
+Adapter DetectedAdapter() {
+    return M().setup.adapter;
+}
+
+bool OpenMode(int width, int height, int colors) {
+    auto& m = M();
+    if (!AdapterShowsMode(m.setup.adapter, width, height, colors)) return false;
+    m.open = true;
+    m.width = width;
+    m.height = height;
+    m.colors = colors;
+    m.frame.assign(static_cast<size_t>(width) * height, 0);
+    return true;
+}
+
+void CloseMode() {
+    auto& m = M();
+    m.open = false;
+    m.width = m.height = m.colors = 0;
+    m.frame.clear();
+    m.frame.shrink_to_fit();
+}
+
+bool ModeOpen() {
+    return M().open;
+}
+uint8_t* Framebuffer() {
+    return M().open ? M().frame.data() : nullptr;
+}
+int Width() {
+    return M().width;
+}
+int Height() {
+    return M().height;
+}
+int Stride() {
+    return M().width;
+}
+int Colors() {
+    return M().colors;
+}
+
+Rgb ShownColor(uint8_t index) {
+    return PaletteColor(M().open ? M().colors : 256, index);
+}
+
+bool MousePresent() {
+    return M().setup.mouse;
+}
+bool MouseReset() {
+    return M().setup.mouse;
+}
+
+void MouseSetLimits(int minX, int maxX, int minY, int maxY) {
+    M().model.SetLimits(minX, maxX, minY, maxY);
+}
+
+int MouseButtons() {
+    headless::Poll(headless::PollKind::Mouse);
+    return M().setup.mouse ? M().buttons : 0;
+}
+
+void MouseMotion(int& dx, int& dy) {
+    headless::Poll(headless::PollKind::Mouse);
+    dx = dy = 0;
+    if (!M().setup.mouse) return;
+    M().model.MotionTo(M().pointer.x, M().pointer.y, dx, dy);
+}
+
+MouseInfo MouseVersionInfo() {
+    if (!M().setup.mouse) return {};
+    // A PS/2 mouse driver of the time, on interrupt line 12.
+    return {8, 20, 4, 12};
+}
+
+bool KeyWaiting() {
+    headless::Poll(headless::PollKind::Keyboard);
+    return !M().keys.empty();
+}
+
+uint16_t ReadKey() {
+    headless::Poll(headless::PollKind::Keyboard);
+    while (M().keys.empty()) {
+        headless::AdvanceClock(1);
+        headless::Poll(headless::PollKind::BlockedKeyRead);
+    }
+    const uint16_t code = M().keys.front();
+    M().keys.pop_front();
+    return code;
+}
+
+bool AltHeld() {
+    headless::Poll(headless::PollKind::Keyboard);
+    return M().alt;
+}
+
+LocalTime Now() {
+    return headless::CivilFromSeconds(headless::CurrentSeconds());
+}
+
+long SecondsNow() {
+    return static_cast<long>(headless::CurrentSeconds());
+}
+
+void DelayMs(int ms) {
+    M().pollsSinceDelay = 0;
+    headless::AdvanceClock(std::max(ms, 0));
+}
+
+OsVersion GetOsVersion() {
+    return {6, 22, 0};
+}
+
+void SetQuitHandler(std::function<void()> handler) {
+    M().quitHandler = std::move(handler);
+}
+
+}  // namespace platform

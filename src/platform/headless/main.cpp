@@ -1,0 +1,113 @@
+// cerebrix-headless: the program on the in-memory machine, driven by a script.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/adapter.h"
+#include "platform/headless/headless.h"
+#include "shell/program.h"
+
+namespace {
+
+constexpr int kBadArgument = 2;
+constexpr int kTimedOut = 3;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "cerebrix-headless: %s\n", message.c_str());
+    return kBadArgument;
+}
+
+bool ParseTime(const std::string& text, platform::LocalTime& t) {
+    int n = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour,
+                    &t.minute, &t.second, &n) != 6 ||
+        n != static_cast<int>(text.size()) || text.size() != 19) {
+        return false;
+    }
+    static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (t.year < 1980 || t.year > 2099 || t.month < 1 || t.month > 12) return false;
+    const bool leap = t.year % 4 == 0 && (t.year % 100 != 0 || t.year % 400 == 0);
+    const int days = kDaysInMonth[t.month - 1] + (t.month == 2 && leap ? 1 : 0);
+    return t.day >= 1 && t.day <= days && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
+           t.minute <= 59 && t.second >= 0 && t.second <= 59;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string scriptPath, shotsDir = ".";
+    headless::Setup setup;
+    setup.throwOnQuit = false;
+    std::vector<char*> programArgs{argv[0]};
+
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--") {
+            ++i;
+            break;
+        }
+        if (arg == "--script" || arg == "--shots" || arg == "--time") {
+            if (i + 1 >= argc) return Fail(arg + " needs a value");
+            const std::string value = argv[++i];
+            if (arg == "--script")
+                scriptPath = value;
+            else if (arg == "--shots")
+                shotsDir = value;
+            else if (!ParseTime(value, setup.start)) {
+                return Fail("--time needs \"YYYY-MM-DD HH:MM:SS\", got \"" + value + "\"");
+            }
+            continue;
+        }
+        if (arg.rfind("--", 0) == 0) return Fail("unknown option " + arg);
+        break;  // the program's own arguments begin
+    }
+    for (; i < argc; ++i) programArgs.push_back(argv[i]);
+    programArgs.push_back(nullptr);
+
+    const auto adapter = platform::AdapterFromEnvironment();
+    if (!adapter) return Fail("CEREBRIX_ADAPTER must be vesa, vga or ega");
+    setup.adapter = *adapter;
+    const char* noMouse = std::getenv("CEREBRIX_NO_MOUSE");
+    setup.mouse = !(noMouse != nullptr && std::string(noMouse) == "1");
+
+    std::string script;
+    if (scriptPath.empty()) {
+        script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream in(scriptPath, std::ios::binary);
+        if (!in) return Fail("cannot read script " + scriptPath);
+        std::ostringstream text;
+        text << in.rdbuf();
+        script = text.str();
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(shotsDir, ec);
+    if (!std::filesystem::is_directory(shotsDir, ec)) {
+        return Fail("cannot use shots folder " + shotsDir);
+    }
+
+    headless::Reset(setup);
+    headless::SetShotsDir(shotsDir);
+    if (auto error = headless::LoadScript(script)) {
+        return Fail("script line " + std::to_string(error->line) + ": " + error->reason);
+    }
+
+    try {
+        return CerebrixMain(static_cast<int>(programArgs.size()) - 1, programArgs.data());
+    } catch (const headless::QuitRequested&) {
+        return 0;
+    } catch (const headless::TimedOut&) {
+        std::fprintf(stderr,
+                     "cerebrix-headless: stopped after ten minutes of virtual time without "
+                     "input\n");
+        return kTimedOut;
+    }
+}

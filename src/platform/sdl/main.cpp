@@ -1,0 +1,13 @@
+// cerebrix: the program in a window.
+#include <cstdio>
+
+#include "platform/adapter.h"
+#include "shell/program.h"
+
+int main(int argc, char** argv) {
+    if (!platform::AdapterFromEnvironment()) {
+        std::fprintf(stderr, "cerebrix: CEREBRIX_ADAPTER must be vesa, vga or ega\n");
+        return 2;
+    }
+    return CerebrixMain(argc, argv);
+}
