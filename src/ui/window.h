@@ -9,6 +9,22 @@
 
 class mBitmap;
 
+// The eleven colour slots by number, in field order.
+enum WindowColorSlot {
+    kSlotFrame = 0,
+    kSlotLight,
+    kSlotDark,
+    kSlotButton,
+    kSlotButtonLight,
+    kSlotButtonDark,
+    kSlotButtonText,
+    kSlotBody,
+    kSlotText,
+    kSlotTitleBar,
+    kSlotTitleText,
+    kWindowColorSlotCount
+};
+
 class mWindow {
   public:
     mWindow();
@@ -34,6 +50,8 @@ class mWindow {
     // The modal loop over n buttons; labels[0] belongs to the close box. Returns the button
     // released on (0 for the close box), 1 for accept (Enter, element), 0 for cancel.
     int16_t DoModal(int16_t n, const char* const* labelList);
+    // Sets colour slot 0..10; other numbers are ignored.
+    void SetColorSlot(int slot, int16_t color);
 
     // The screen under the window as getimage writes it.
     std::vector<uint8_t> saveBuffer;

@@ -1,0 +1,337 @@
+// mWindow: saving the screen, drawing the frame and buttons, and the modal loop.
+#include "ui/window.h"
+
+#include <algorithm>
+#include <new>
+
+#include "graphics/bitmap.h"
+#include "graphics/graph.h"
+#include "input/mouse.h"
+#include "input/rect.h"
+#include "platform/platform.h"
+#include "ui/drawing.h"
+#include "ui/keyboard.h"
+
+namespace {
+
+constexpr int16_t kSolidFill = 1;
+constexpr int16_t kMinOpenHeight = 14;  // Open needs more than this from top to bottom
+constexpr int16_t kMinOpenWidth = 16;
+constexpr int16_t kTitleBarIndent = 19;  // the corner picture sits left of the bar
+constexpr int16_t kGrooveIndent = 20;    // the groove and the drag area spare this at each end
+constexpr int16_t kMinButtonHalf = 26;   // the narrowest button face, before halving
+constexpr int16_t kNarrowPitch = 20;     // a computed pitch below this...
+constexpr int16_t kWidenedPitch = 30;    // ...becomes this
+constexpr int16_t kLoopWaitMs = 10;
+constexpr int16_t kDragStepWaitMs = 50;
+constexpr int16_t kOutlineColor = 15;
+constexpr int16_t kCopyPut = 0;
+
+void DrawOutline(const Rect& r) {
+    setwritemode(1);
+    setcolor(kOutlineColor);
+    rectangle(r.left, r.top, r.right, r.bottom);
+    setwritemode(0);
+}
+
+}  // namespace
+
+mWindow::mWindow() = default;
+
+void mWindow::SetRect(int16_t newLeft, int16_t newTop, int16_t newRight, int16_t newBottom) {
+    if (isOpen) return;
+    left = newLeft;
+    top = newTop;
+    right = newRight;
+    bottom = newBottom;
+}
+
+void mWindow::SetColorSlot(int slot, int16_t color) {
+    int16_t mWindow::*const slots[kWindowColorSlotCount] = {
+        &mWindow::colorFrame,      &mWindow::colorLight,       &mWindow::colorDark,
+        &mWindow::colorButton,     &mWindow::colorButtonLight, &mWindow::colorButtonDark,
+        &mWindow::colorButtonText, &mWindow::colorBody,        &mWindow::colorText,
+        &mWindow::colorTitleBar,   &mWindow::colorTitleText,
+    };
+    if (slot >= 0 && slot < kWindowColorSlotCount) this->*slots[slot] = color;
+}
+
+void mWindow::AddChild(mObject* element) {
+    if (element == nullptr) return;
+    children.Add(element);
+    childAreas.Set(static_cast<int16_t>(children.Count() - 1), element->left, element->top,
+                   element->right, element->bottom);
+}
+
+bool mWindow::Open() {
+    if (isOpen || bottom - top <= kMinOpenHeight || right - left <= kMinOpenWidth) return false;
+    // The old program sized this block with imagesize, which stops at 65535 while getimage
+    // writes the whole rectangle: a larger window overran it. We size it by what is written.
+    try {
+        saveBuffer.assign(SavedRectBytes(left, top, right, bottom), 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    mouse.HideCursor();
+    getimage(left, top, right, bottom, saveBuffer.data());
+    isOpen = 1;
+
+    setfillstyle(kSolidFill, colorBody);
+    bar(left, top, right, bottom);
+
+    setcolor(colorLight);
+    line(left, bottom, left, top);
+    line(left, top, right, top);
+    setcolor(colorDark);
+    line(left, bottom, right, bottom);
+    line(right, bottom, right, top + 1);
+
+    setcolor(colorFrame);
+    line(left + 1, bottom - 1, left + 1, top + 1);
+    line(left + 1, top + 1, right - 1, top + 1);
+    line(left + 1, bottom - 1, right - 1, bottom - 1);
+    line(right - 1, bottom - 1, right - 1, top + 1);
+
+    const int16_t h = titleHeight;
+    setfillstyle(kSolidFill, colorTitleBar);
+    bar(left + kTitleBarIndent, top + 2, right - 2, top + h + 2);
+
+    setcolor(colorLight);
+    line(left + kGrooveIndent, top + h - 2, right - kGrooveIndent, top + h - 2);
+    setcolor(colorFrame);
+    line(left + kGrooveIndent, top + h - 1, right - kGrooveIndent, top + h - 1);
+    setcolor(colorDark);
+    line(left + kGrooveIndent, top + h, right - kGrooveIndent, top + h);
+
+    mouse.ShowCursor();
+    return true;
+}
+
+void mWindow::Close() {
+    if (!isOpen) return;
+    mouse.HideCursor();
+    putimage(left, top, saveBuffer.data(), kCopyPut);
+    std::vector<uint8_t>().swap(saveBuffer);
+    isOpen = 0;
+    mouse.ShowCursor();
+}
+
+void mWindow::LayoutButtons() {
+    const int16_t h = titleHeight;
+    for (int16_t i = 0; i <= buttonCount; ++i) {
+        const char* label = labels != nullptr && labels[i] != nullptr ? labels[i] : "";
+        const int16_t half = std::max<int16_t>(textwidth(label), kMinButtonHalf) / 2;
+        if (i == 0) {
+            buttonAreas.Set(0, right - h, top + 4, right - 4, top + h);
+        } else {
+            const int16_t cx = left + buttonPitch * i - buttonPitch / 2;
+            buttonAreas.Set(i, cx - half - 2, bottom - 22, cx + half + 2, bottom - 4);
+        }
+        Rect r;
+        buttonAreas.Get(i, &r.left, &r.top, &r.right, &r.bottom);
+        setfillstyle(kSolidFill, colorButton);
+        bar(r.left, r.top, r.right, r.bottom);
+        if (i == 0) {
+            setcolor(colorButtonText);
+            line(r.left + 4, r.top + 4, r.right - 4, r.bottom - 4);
+            line(r.right - 4, r.top + 4, r.left + 4, r.bottom - 4);
+        } else {
+            // A light copy one pixel up and left shows as an engraved shadow.
+            setcolor(colorButtonLight);
+            DrawCenteredText(Rect{static_cast<int16_t>(r.left - 2), static_cast<int16_t>(r.top - 2),
+                                  r.right, r.bottom},
+                             label);
+            setcolor(colorButtonText);
+            DrawCenteredText(r, label);
+        }
+        DrawFrameAt(i, colorButtonLight, colorButtonDark, kRingsOutlined, 2, buttonAreas);
+    }
+}
+
+void mWindow::Draw() {
+    Open();
+    mouse.HideCursor();
+    setcolor(colorTitleText);
+    settextstyle(0, 0, 1);
+    settextjustify(1, 2);
+    outtextxy((left + right) / 2, top + 5, title != nullptr ? title : "");
+    if (picture != nullptr) picture->Draw(left + 2, top + 2);
+    if (icon != nullptr) mouse.DrawShape(icon, left + 2, top + 2);
+    for (int16_t k = 0; k < children.Count(); ++k) children[k]->Draw();
+    LayoutButtons();
+    mouse.ShowCursor();
+}
+
+int16_t mWindow::WidestLabelPitch(int16_t n, const char* const* labelList) const {
+    int16_t pitch = 0;
+    for (int16_t i = 1; i <= n; ++i) {
+        const int16_t w = textwidth(labelList[i]) + 4;
+        if (w > pitch) pitch = w;
+        // Tested after every label, so a narrow first label can fix the pitch at 30.
+        if (pitch < kNarrowPitch) pitch = kWidenedPitch;
+    }
+    return pitch;
+}
+
+int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
+    buttonCount = n;
+    labels = labelList;
+    settextstyle(0, 0, 1);
+    settextjustify(1, 2);
+    titleWidth = textwidth(title != nullptr ? title : "");
+    if (buttonPitch == 0) buttonPitch = WidestLabelPitch(n, labelList);
+
+    const int16_t initialFocus = focus;
+    const int16_t count = children.Count();
+    auto validIndex = [count](int16_t k) { return k >= 0 && k < count; };
+    bool keyboardFree = true;
+    for (int16_t k = 0; k < count; ++k) {
+        mObject* element = children[k];
+        if (element->focusable) keyboardFree = false;
+        element->focused = k == focus ? 1 : 0;
+        element->Prepare();
+    }
+
+    Draw();
+    if (validIndex(focus)) children[focus]->FocusIn();
+    mouse.HideCursor();
+    const int16_t savedCursor = mouse.GetCursor();
+
+    const int16_t h = titleHeight;
+    int16_t result = 0;
+    bool done = false;
+    bool dragging = false;
+    Rect outline;
+    int16_t x = mouse.GetX();
+    int16_t y = mouse.GetY();
+    do {
+        done = true;
+        mouse.ShowCursor();
+        platform::DelayMs(kLoopWaitMs);
+        mouse.Update();
+        const int16_t hit = mouse.FindArea(static_cast<int16_t>(n + 1), buttonAreas.Items());
+        const int16_t childHit = mouse.FindArea(&childAreas);
+        result = hit;
+        const bool leftPressed = mouse.LeftPressed();
+        const bool leftDown = mouse.LeftDown();
+        const bool leftReleased = mouse.LeftReleased();
+        const bool anyPressed = leftPressed || mouse.MiddlePressed() || mouse.RightPressed();
+        mouse.HideCursor();
+
+        if (leftPressed) {
+            x = mouse.GetX();
+            y = mouse.GetY();
+            dragging =
+                left + kGrooveIndent < x && x < right - kGrooveIndent && top < y && y < top + h;
+            if (dragging) {
+                outline = Rect{left, top, right, bottom};
+                DrawOutline(outline);
+            }
+            if (hit >= 0) {
+                DrawFrameAt(hit, colorButtonDark, colorButtonLight, kRingsPressed, 2, buttonAreas);
+            }
+        }
+
+        if (anyPressed && validIndex(childHit) && childHit != focus &&
+            children[childHit]->focusable) {
+            if (validIndex(focus)) {
+                children[focus]->FocusOut();
+                children[focus]->focused = 0;
+            }
+            focus = childHit;
+            children[focus]->focused = 1;
+            children[focus]->FocusIn();
+        }
+
+        if (leftDown) {
+            const int16_t previousX = x;
+            const int16_t previousY = y;
+            x = mouse.GetX();
+            y = mouse.GetY();
+            const int16_t dx = x - previousX;
+            const int16_t dy = y - previousY;
+            if (dragging && (dx != 0 || dy != 0)) {
+                DrawOutline(outline);
+                // Each axis stops at the screen edge on its own.
+                if (outline.left + dx >= 0 && outline.right + dx <= getmaxx()) {
+                    outline.left += dx;
+                    outline.right += dx;
+                }
+                if (outline.top + dy >= 0 && outline.bottom + dy <= getmaxy()) {
+                    outline.top += dy;
+                    outline.bottom += dy;
+                }
+                DrawOutline(outline);
+                platform::DelayMs(kDragStepWaitMs);
+            }
+        }
+
+        if (leftReleased) {
+            if (dragging) {
+                DrawOutline(outline);
+                Close();
+                const int16_t dl = outline.left - left;
+                const int16_t dt = outline.top - top;
+                const int16_t dr = outline.right - right;
+                const int16_t db = outline.bottom - bottom;
+                for (int16_t k = 0; k < count; ++k) {
+                    mObject* element = children[k];
+                    element->left += dl;
+                    element->top += dt;
+                    element->right += dr;
+                    element->bottom += db;
+                }
+                for (int16_t k = 0; k < childAreas.Count(); ++k) {
+                    childAreas.Set(k, childAreas.GetLeft(k) + dl, childAreas.GetTop(k) + dt,
+                                   childAreas.GetRight(k) + dr, childAreas.GetBottom(k) + db);
+                }
+                left = outline.left;
+                top = outline.top;
+                right = outline.right;
+                bottom = outline.bottom;
+                Draw();
+                mouse.HideCursor();
+                dragging = false;
+                done = false;
+            }
+            LayoutButtons();
+        }
+
+        if (done) done = leftReleased && hit >= 0;
+
+        if (count > 0 && validIndex(focus)) children[focus]->Poll();
+
+        for (int16_t k = 0; k < count; ++k) {
+            if (children[k]->acceptRequest) {
+                done = true;
+                result = 1;
+            }
+            if (children[k]->cancelRequest) {
+                done = true;
+                result = 0;
+            }
+        }
+
+        if (keyboardFree && KeyHit()) {
+            uint8_t c = GetKey();
+            if (c == kKeyExtended) c = GetKey();
+            if (c == kKeyEnter) {
+                done = true;
+                result = 1;
+            } else if (c == kKeyEsc) {
+                done = true;
+                result = 0;
+            }
+        }
+    } while (!done);
+
+    mouse.SetCursor(savedCursor);
+    for (int16_t k = 0; k < count; ++k) {
+        children[k]->acceptRequest = 0;
+        children[k]->cancelRequest = 0;
+    }
+    for (int16_t k = 0; k < count; ++k) children[k]->Finish();
+    focus = initialFocus;
+    Close();
+    return result;
+}
