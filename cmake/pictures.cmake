@@ -1,0 +1,16 @@
+# Built-in pictures, cursor shapes and message icons: text art in src/graphics/data turned into
+# tables by tools/picgen, plus a contact sheet of all of them for looking at the art.
+add_executable(picgen tools/picgen.cpp)
+target_include_directories(picgen PRIVATE src)
+
+file(GLOB_RECURSE PICTURE_ART CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/graphics/data/pictures/*.txt
+  ${CMAKE_SOURCE_DIR}/src/graphics/data/cursors/*.txt
+  ${CMAKE_SOURCE_DIR}/src/graphics/data/icons/*.txt)
+add_custom_command(
+  OUTPUT ${GENERATED_DIR}/builtin_data.cpp
+  COMMAND picgen ${CMAKE_SOURCE_DIR}/src/graphics/data ${GENERATED_DIR}/builtin_data.cpp
+  DEPENDS picgen ${PICTURE_ART}
+  COMMENT "Generating the built-in pictures"
+  VERBATIM)
+target_sources(core PRIVATE ${GENERATED_DIR}/builtin_data.cpp)
