@@ -14,3 +14,14 @@ add_custom_command(
   COMMENT "Generating the built-in pictures"
   VERBATIM)
 target_sources(core PRIVATE ${GENERATED_DIR}/builtin_data.cpp)
+
+add_executable(contact_sheet tools/contact_sheet.cpp ${GENERATED_DIR}/builtin_data.cpp)
+target_include_directories(contact_sheet PRIVATE src)
+target_link_libraries(contact_sheet PRIVATE platform_common PNG::PNG)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/contact_sheet.png
+  COMMAND contact_sheet ${CMAKE_BINARY_DIR}/contact_sheet.png
+  DEPENDS contact_sheet
+  COMMENT "Drawing the contact sheet of the built-in pictures"
+  VERBATIM)
+add_custom_target(contact_sheet_png ALL DEPENDS ${CMAKE_BINARY_DIR}/contact_sheet.png)
