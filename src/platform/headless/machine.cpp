@@ -20,7 +20,7 @@ constexpr int64_t kIdleLimitMs = 10LL * 60 * 1000;
 // A program that polls only the keyboard for this long gets the next command anyway.
 constexpr int64_t kKeyboardOnlyGapMs = 1000;
 // Polling costs time too: a loop that never waits still reaches its time-out.
-constexpr long kPollsPerMs = 1000;
+constexpr long kPollsPerMs = 100;
 constexpr int kMousePollsBetweenCommands = 2;
 
 struct Machine {
