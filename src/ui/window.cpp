@@ -124,6 +124,7 @@ void mWindow::LayoutButtons() {
         if (i == 0) {
             buttonAreas.Set(0, right - h, top + 4, right - 4, top + h);
         } else {
+            // From the left edge, not centred: a button may hang over either side.
             const int16_t cx = left + buttonPitch * i - buttonPitch / 2;
             buttonAreas.Set(i, cx - half - 2, bottom - 22, cx + half + 2, bottom - 4);
         }
