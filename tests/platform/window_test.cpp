@@ -1,0 +1,204 @@
+// The window backend on a virtual X display: picture size, colours at their places, pointer.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/palette.h"
+
+namespace {
+
+constexpr int kGrid = 16;  // the probe's cells: index = row * 16 + column
+
+bool OnPath(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A virtual X server on a display number it picks itself.
+class VirtualDisplay {
+  public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& Name() const { return display_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// A window dump in the X window dump format, as 0xRRGGBB pixels.
+struct Dump {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+bool ReadDump(const std::string& path, Dump& out) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (data.size() < 100) return false;
+    auto field = [&](int i) {
+        const uint8_t* p = &data[i * 4];
+        return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+    };
+    const uint32_t headerSize = field(0), width = field(4), height = field(5);
+    const uint32_t byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
+    const uint32_t redMask = field(14), greenMask = field(15), blueMask = field(16);
+    const uint32_t colors = field(19);
+    if (bitsPerPixel != 32 || redMask != 0xFF0000 || greenMask != 0xFF00 || blueMask != 0xFF) {
+        return false;
+    }
+    const size_t start = headerSize + colors * 12;
+    if (data.size() < start + static_cast<size_t>(bytesPerLine) * height) return false;
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    out.pixels.resize(static_cast<size_t>(width) * height);
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            const uint8_t* p = &data[start + y * bytesPerLine + x * 4];
+            const uint32_t v = byteOrder == 0 ? (uint32_t{p[3]} << 24) | (uint32_t{p[2]} << 16) |
+                                                    (uint32_t{p[1]} << 8) | p[0]
+                                              : (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) |
+                                                    (uint32_t{p[2]} << 8) | p[3];
+            out.pixels[y * width + x] = v & 0xFFFFFF;
+        }
+    }
+    return true;
+}
+
+std::string Probe() {
+    return std::string(CEREBRIX_BINARY_DIR) + "/cerebrix-window-probe";
+}
+
+class WindowBackend : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!OnPath("Xvfb")) return;
+        display_ = new VirtualDisplay();
+    }
+    static void TearDownTestSuite() {
+        delete display_;
+        display_ = nullptr;
+    }
+    void SetUp() override {
+        if (display_ == nullptr) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_FALSE(display_->Name().empty()) << "Xvfb did not start";
+        ASSERT_TRUE(OnPath("xwd")) << "xwd (x11-apps) is needed";
+        outDir_ = std::filesystem::path(CEREBRIX_BINARY_DIR) / "test-output" / "window";
+        std::filesystem::create_directories(outDir_);
+    }
+
+    // Runs the probe; returns its exit status and its standard output.
+    int RunProbe(const std::string& args, std::string& output) {
+        const std::string outFile = (outDir_ / "probe.out").string();
+        const std::string command = "DISPLAY=" + display_->Name() +
+                                    " CEREBRIX_ADAPTER=vesa ASAN_OPTIONS=detect_leaks=0 '" +
+                                    Probe() + "' " + args + " >'" + outFile + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(outFile);
+        output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Every cell of the grid shows its index's colour at its place in the 4:3 picture.
+    void CheckPalette(int width, int height, int colors) {
+        const std::string dumpPath =
+            (outDir_ / (std::to_string(width) + "x" + std::to_string(height) + ".xwd")).string();
+        std::string output;
+        ASSERT_EQ(RunProbe(std::to_string(width) + " " + std::to_string(height) + " " +
+                               std::to_string(colors) + " '" + dumpPath + "'",
+                           output),
+                  0)
+            << output;
+        Dump dump;
+        ASSERT_TRUE(ReadDump(dumpPath, dump));
+        // The largest whole multiple of 640 x 480 on a 1280 x 1024 screen.
+        EXPECT_EQ(dump.width, 1280);
+        EXPECT_EQ(dump.height, 960);
+        for (int row = 0; row < kGrid; ++row) {
+            for (int col = 0; col < kGrid; ++col) {
+                // Centre of the cell in mode pixels, then in window pixels.
+                const double mx = (col + 0.5) * width / kGrid;
+                const double my = (row + 0.5) * height / kGrid;
+                const int wx = static_cast<int>(mx * dump.width / width);
+                const int wy = static_cast<int>(my * dump.height / height);
+                const platform::Rgb c =
+                    platform::PaletteColor(colors, static_cast<uint8_t>(row * kGrid + col));
+                const uint32_t want = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+                ASSERT_EQ(dump.At(wx, wy), want)
+                    << "index " << row * kGrid + col << " at window " << wx << "," << wy;
+            }
+        }
+    }
+
+    static VirtualDisplay* display_;
+    std::filesystem::path outDir_;
+};
+
+VirtualDisplay* WindowBackend::display_ = nullptr;
+
+TEST_F(WindowBackend, ShowsAll256ColoursIn640x480) {
+    CheckPalette(640, 480, 256);
+}
+
+TEST_F(WindowBackend, StretchesTheEgaModeTo43AndShowsItsColours) {
+    CheckPalette(640, 350, 16);
+}
+
+TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
+    struct Case {
+        int width, height, colors, windowX, windowY, cursorX, cursorY;
+    };
+    const Case cases[] = {
+        {640, 480, 256, 401, 301, 200, 150},   // twice the mode's size
+        {640, 350, 16, 640, 480, 320, 175},    // stretched: 350 rows over 960 window pixels
+        {640, 480, 256, 1279, 959, 639, 479},  // the last pixel
+    };
+    for (const Case& c : cases) {
+        std::string output;
+        const std::string dumpPath = (outDir_ / "pointer.xwd").string();
+        ASSERT_EQ(RunProbe(std::to_string(c.width) + " " + std::to_string(c.height) + " " +
+                               std::to_string(c.colors) + " '" + dumpPath + "' " +
+                               std::to_string(c.windowX) + " " + std::to_string(c.windowY),
+                           output),
+                  0)
+            << output;
+        EXPECT_EQ(output,
+                  "cursor " + std::to_string(c.cursorX) + " " + std::to_string(c.cursorY) + "\n");
+    }
+}
+
+}  // namespace
