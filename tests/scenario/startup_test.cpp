@@ -1,0 +1,149 @@
+// Start-up as a player meets it: defaults, display switches, the low-resolution warnings.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "files/cp866.h"
+#include "files/text_table.h"
+#include "graphics/graph.h"
+#include "scenario/scenario_run.h"
+#include "scenario/screen_facts.h"
+
+namespace {
+
+using scenario::Folder;
+using scenario::GlyphPixels;
+using scenario::LayOutMessage;
+using scenario::MessageTextPixels;
+
+constexpr int kMenuColor = 103;
+constexpr int kMessageTextColor = 0;
+
+// Item texts are centred in their hot areas in the 16 x 24 font, so they overhang them.
+int ItemPixels(const scenario::Shot& shot, int left, int top, int right, int bottom) {
+    return shot.Count(left - 8, top - 4, right + 8, bottom + 4, kMenuColor);
+}
+
+std::vector<std::string> AutosaveNames(const Folder& folder) {
+    std::vector<std::string> names;
+    for (const std::string& name : folder.FilesEndingWith(".asv"))
+        if (std::regex_match(name, std::regex("[a-z]{8}\\.asv"))) names.push_back(name);
+    return names;
+}
+
+// Leaves a game with one cell marked, so the autosave is written.
+const char* kLeaveAnUnfinishedGame =
+    "click 320 150\n"  // "New playing"
+    "click 279 178\n"  // cell (0, 0) of a 10 x 10 field
+    "key esc\n";
+
+TEST(Startup, WithoutConfigurationRunsInRussianOnTheDefaults) {
+    Folder folder;
+    const auto result = folder.Run("wait 50\nshot menu.png\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+
+    const auto shot = folder.LoadShot("menu.png");
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 480);
+    FillTextTable(true);
+    EXPECT_EQ(ItemPixels(shot, 270, 440, 370, 460),
+              GlyphPixels(LargeFontData(), textTable.mainMenuItems[kMenuExit]));
+    EXPECT_EQ(ItemPixels(shot, 220, 140, 420, 160),
+              GlyphPixels(LargeFontData(), textTable.mainMenuItems[kMenuNewPlaying]));
+    EXPECT_EQ(ItemPixels(shot, 460, 100, 560, 120),
+              GlyphPixels(LargeFontData(), textTable.mainMenuItems[kMenuLanguage]));
+    // Settings are never written at exit.
+    EXPECT_FALSE(folder.Has("DEFAULT.CFG"));
+    EXPECT_TRUE(AutosaveNames(folder).empty());
+}
+
+TEST(Startup, MakesUpAFreshAutosaveNameAndRecordsItWithTheFirstAutosave) {
+    Folder first, second;
+    ASSERT_EQ(first.Run(kLeaveAnUnfinishedGame).status, 0);
+    ASSERT_EQ(second.Run(kLeaveAnUnfinishedGame, {.time = "2003-02-01 12:00:07"}).status, 0);
+
+    const auto names = AutosaveNames(first);
+    ASSERT_EQ(names.size(), 1u);
+    ASSERT_EQ(AutosaveNames(second).size(), 1u);
+    EXPECT_NE(names[0], AutosaveNames(second)[0]);
+
+    // The configuration now says where the autosave is: after version, options and colours.
+    const auto config = first.Read("DEFAULT.CFG");
+    ASSERT_EQ(config.size(), 31u + 12u);
+    EXPECT_EQ(config[23], 12);
+    EXPECT_EQ(std::string(config.begin() + 25, config.begin() + 37), names[0]);
+}
+
+TEST(Startup, VgaSwitchStaysIn320x200WarnsAndMakesFiveByFivePuzzles) {
+    Folder folder;
+    const auto result = folder.Run(
+        "wait 50\nshot warning.png\nkey enter\nwait 50\nshot menu.png\n"
+        "click 160 150\nclick 138 69\nkey esc\n",
+        {.args = {"-vga", "-800"}});
+    ASSERT_EQ(result.status, 0) << result.errors;
+
+    const auto warning = folder.LoadShot("warning.png");
+    ASSERT_EQ(warning.width, 320);
+    ASSERT_EQ(warning.height, 200);
+    FillTextTable(true);
+    const char* text = "Купите же когда-нибудь SVGA!"_cp866;
+    const auto layout = LayOutMessage(160, 100, "С VGA вы повеселитесь..."_cp866, text, 1,
+                                      textTable.confirmLabels.data());
+    EXPECT_EQ(MessageTextPixels(warning, layout, kMessageTextColor),
+              GlyphPixels(StandardFontData(), text));
+    EXPECT_EQ(folder.LoadShot("menu.png").width, 320);
+
+    const auto names = AutosaveNames(folder);
+    ASSERT_EQ(names.size(), 1u);
+    const auto game = folder.Read(names[0]);
+    ASSERT_GE(game.size(), 6u);
+    EXPECT_EQ(game[4], 5);  // columns
+    EXPECT_EQ(game[5], 5);  // rows
+}
+
+// The two EGA questions, laid out on the 640 x 350 screen.
+scenario::MessageLayout EgaQuestion() {
+    return LayOutMessage(320, 175, "Монитор EGA?!"_cp866, "Вы - извращенец! Продолжить?"_cp866, 2,
+                         textTable.confirmLabels.data());
+}
+
+TEST(Startup, EgaAnsweredWithCancelEndsBeforeTheMenu) {
+    FillTextTable(true);
+    const auto question = EgaQuestion();
+    Folder folder;
+    const auto result =
+        folder.Run("wait 50\nshot question.png\nclick " + std::to_string(question.ButtonX(2)) +
+                       " " + std::to_string(question.ButtonY()) + "\nwait 50\nshot after.png\n",
+                   {.adapter = "ega"});
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const auto shot = folder.LoadShot("question.png");
+    ASSERT_EQ(shot.height, 350);
+    EXPECT_EQ(MessageTextPixels(shot, question, kMessageTextColor),
+              GlyphPixels(StandardFontData(), "Вы - извращенец! Продолжить?"_cp866));
+    EXPECT_TRUE(folder.LoadShot("after.png").pixels.empty()) << "the program went on";
+}
+
+TEST(Startup, EgaAnsweredWithOkWarnsAgainThenShowsTheMenuIn16Colours) {
+    FillTextTable(true);
+    Folder folder;
+    const auto result = folder.Run(
+        "wait 50\nkey enter\nwait 50\nshot second.png\nkey enter\nwait 50\nshot menu.png\n",
+        {.adapter = "ega"});
+    ASSERT_EQ(result.status, 0) << result.errors;
+
+    const char* text = "Вы сами этого хотели"_cp866;
+    const auto second = folder.LoadShot("second.png");
+    EXPECT_EQ(MessageTextPixels(second,
+                                LayOutMessage(320, 175, "Ну, смотрите!"_cp866, text, 1,
+                                              textTable.confirmLabels.data()),
+                                kMessageTextColor),
+              GlyphPixels(StandardFontData(), text));
+
+    const auto menu = folder.LoadShot("menu.png");
+    ASSERT_EQ(menu.width, 640);
+    ASSERT_EQ(menu.height, 350);
+    EXPECT_LE(menu.ShownColors(), 16);
+    EXPECT_GT(ItemPixels(menu, 220, 140, 420, 160), 0);
+}
+
+}  // namespace
