@@ -313,7 +313,9 @@ int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
             }
         }
 
-        if (keyboardFree && KeyHit()) {
+        // Only keys the machine holds count: the half of an extended key read before the window
+        // opened stays for its reader, so the main menu complains about a function key twice.
+        if (keyboardFree && platform::KeyWaiting()) {
             uint8_t c = GetKey();
             if (c == kKeyExtended) c = GetKey();
             if (c == kKeyEnter) {
