@@ -19,22 +19,22 @@ ARROW = ["X...............",
          "X....XWWX.......",
          ".....XXXX......."]
 
-HAND = ["..XX............",
-        ".XWWX...........",
-        ".XWWX...........",
-        ".XWWX...........",
-        ".XWWXXX.XX......",
-        ".XWWXWWXWWXX....",
-        ".XWWXWWXWWXWX...",
-        "XXWWWWWWWWXWWX..",
-        "XWXWWWWWWWWWWX..",
-        "XWWWWWWWWWWWWX..",
-        ".XWWWWWWWWWWWX..",
-        "..XWWWWWWWWWX...",
-        "...XWWWWWWWX....",
-        "...XCCCCCCCX....",
-        "...XCCCCCCCX....",
-        "...XXXXXXXXX...."]
+HAND = [".XX.............",
+        "XWWX............",
+        "XWWX............",
+        "XWWX............",
+        "XWWXXX.XX.......",
+        "XWWXWWXWWXX.....",
+        "XWWXWWXWWXWX....",
+        "XWWWWWWWWXWWX...",
+        "XWWWWWWWWWWWX...",
+        "XWWWWWWWWWWWX...",
+        "XWWWWWWWWWWWX...",
+        ".XWWWWWWWWWX....",
+        "..XWWWWWWWX.....",
+        "..XCCCCCCCX.....",
+        "..XCCCCCCCX.....",
+        "..XXXXXXXXX....."]
 
 
 def from_rows(rows, legend):

@@ -137,7 +137,7 @@ NAMES = ["top", "top_right", "right", "bottom_right", "bottom", "bottom_left", "
 
 def frames():
     frame_set(12, ["panel_frame_" + n for n in NAMES], 4, None,
-              [17, 102, 78, 150], [17, 149, 150, 103],
+              [17, 102, 78, 126], [17, 126, 150, 126],
               "Frame set of the dialog panels: a raised steel-blue bevel, lit from the top left.")
     frame_set(20, ["border_" + n for n in NAMES], 5, None,
               [186, 67, 43, 115, 186], [186, 115, 43, 67, 186],
