@@ -1,7 +1,9 @@
 // The headless machine: in-memory display, scripted mouse and keyboard, virtual clock.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "platform/adapter.h"
@@ -22,6 +24,11 @@ constexpr int64_t kKeyboardOnlyGapMs = 1000;
 // Polling costs time too: a loop that never waits still reaches its time-out.
 constexpr long kPollsPerMs = 100;
 constexpr int kMousePollsBetweenCommands = 2;
+
+bool NoMouseInEnvironment() {
+    const char* v = std::getenv("CEREBRIX_NO_MOUSE");
+    return v != nullptr && std::string_view(v) == "1";
+}
 
 struct Machine {
     Setup setup;
@@ -55,8 +62,15 @@ struct Machine {
     int64_t lastInputMs = 0;
 };
 
+// The machine as the program first finds it: static objects (the mouse object among them)
+// look at it before main runs, so the environment's settings apply from the start.
 Machine& M() {
-    static Machine machine;
+    static Machine machine = [] {
+        Machine m;
+        m.setup.adapter = platform::AdapterFromEnvironment().value_or(platform::Adapter::Vesa);
+        m.setup.mouse = !NoMouseInEnvironment();
+        return m;
+    }();
     return machine;
 }
 

@@ -1,0 +1,81 @@
+// The cerebrix-headless command line: arguments, script errors, shots, exit statuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::path(CEREBRIX_BINARY_DIR) / "test-output" / "cli" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+
+    void WriteFile(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+
+    // Runs the program in the test's folder; returns the exit status, keeps standard error.
+    int Run(const std::string& env, const std::string& args) {
+        const std::string command = "cd '" + dir_.string() + "' && " + env + " '" +
+                                    CEREBRIX_BINARY_DIR + "/cerebrix-headless' " + args +
+                                    " </dev/null >/dev/null 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        std::ifstream in(dir_ / "stderr.txt");
+        stderr_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path dir_;
+    std::string stderr_;
+};
+
+TEST_F(HeadlessCli, BadArgumentsAndScriptsStopWithStatus2AndSayWhy) {
+    WriteFile("bad.txt", "# demo\n\nmove 10 10\nclick 1\n");
+    struct Case {
+        std::string env, args, says;
+    };
+    const Case cases[] = {
+        {"", "--bogus", "unknown option --bogus"},
+        {"", "--script", "--script needs a value"},
+        {"", "--time '2003-02-30 12:00:00'", "--time"},
+        {"", "--time '2003-02-01 12:00'", "--time"},
+        {"", "--script missing.txt", "cannot read script missing.txt"},
+        {"", "--script bad.txt", "script line 4"},
+        {"CEREBRIX_ADAPTER=cga", "", "CEREBRIX_ADAPTER"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.env, c.args), 2) << c.args;
+        EXPECT_NE(stderr_.find(c.says), std::string::npos) << c.args << ": " << stderr_;
+    }
+}
+
+TEST_F(HeadlessCli, ScriptRunsTheProgramWritesShotsAndEndsWithQuit) {
+    WriteFile("demo.txt", "wait 1000\nshot menu.png\n");
+    EXPECT_EQ(Run("", "--script demo.txt --shots pictures/new --time '2010-05-06 07:08:09' --"), 0)
+        << stderr_;
+    std::ifstream png(dir_ / "pictures" / "new" / "menu.png", std::ios::binary);
+    ASSERT_TRUE(png);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    EXPECT_EQ(header[1], 'P');
+    // Width and height of the default mode in the IHDR chunk.
+    EXPECT_EQ((header[18] << 8) | header[19], 640);
+    EXPECT_EQ((header[22] << 8) | header[23], 480);
+}
+
+TEST_F(HeadlessCli, NoMouseDriverEndsTheProgramWithStatus1) {
+    EXPECT_EQ(Run("CEREBRIX_NO_MOUSE=1", "--script /dev/null"), 1) << stderr_;
+}
+
+}  // namespace
