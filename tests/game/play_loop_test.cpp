@@ -1,0 +1,304 @@
+// The play and edit loop driven by scripted mouse and keys: moves, mistakes, leaving, editor.
+#include "game/play_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "files/game_settings.h"
+#include "files/puzzle_file.h"
+#include "files/text_table.h"
+#include "game/field_layout.h"
+#include "game/game_screen.h"
+#include "game/puzzle_field.h"
+#include "game_test_env.h"
+#include "scenario/scenario_run.h"
+#include "shell/shell_objects.h"
+
+namespace {
+
+using game_test::AreaPoint;
+using game_test::CellPoint;
+using game_test::GameTest;
+using game_test::MakeField;
+using game_test::Play;
+
+class PlayLoopTest : public GameTest {
+  protected:
+    // A field ready to be continued, and its layout known for the script.
+    template <typename Black>
+    void Prepare(int columns, int rows, Black black) {
+        MakeField(columns, rows, black);
+        hintsOn = gameSettings.indicateMoves;
+        DrawGameScreen();
+    }
+
+    static std::string Click(int column, int row, const char* button = "left") {
+        return "click " + CellPoint(column, row) + " " + button + "\n";
+    }
+    static std::string Stop() { return "click " + AreaPoint(AreaStop) + "\n"; }
+    static std::string End() { return "click " + AreaPoint(AreaEnd) + "\n"; }
+
+    static scenario::Shot Shot(const std::string& name) {
+        return scenario::ReadPalettedPng(game_test::ShotsDir() / name);
+    }
+
+    static bool Exists(const char* name) { return std::filesystem::exists(name); }
+};
+
+TEST_F(PlayLoopTest, ThreeClicksOnACellAreThreeMoves) {
+    Prepare(10, 10, [](int i, int j) { return i == 2 && j == 3; });
+    Play(Click(2, 3) + Click(2, 3) + Click(2, 3, "right") + Stop());
+    PlayLoop();
+    EXPECT_EQ(puzzleField.marks[2][3], MarkWhite);
+    EXPECT_EQ(puzzleField.moveCount, 3);
+    EXPECT_EQ(puzzleField.wrongCount, 1);  // the white mark on a black cell
+}
+
+TEST_F(PlayLoopTest, TheActionBelongsToTheAreaOfTheRelease) {
+    Prepare(10, 10, [](int, int) { return false; });
+    Play("move " + AreaPoint(AreaStop) + "\ndown left\nmove " + CellPoint(4, 4) + "\nup left\n" +
+         Stop());
+    PlayLoop();
+    EXPECT_EQ(puzzleField.marks[4][4], MarkBlack);
+    EXPECT_EQ(puzzleField.moveCount, 1);
+}
+
+TEST_F(PlayLoopTest, HighlightReachesSeventeenPixelsOutsideTheGridButClicksDoNot) {
+    Prepare(10, 10, [](int, int) { return false; });
+    const FieldLayout l = fieldLayout;
+    const std::string row2 = std::to_string(l.fieldTop + 18 * 2 + 9);
+    Play("move " + std::to_string(l.fieldLeft - 17) + " " + row2 + "\nwait 50\nshot near.png\n" +
+         "click " + std::to_string(l.fieldLeft - 17) + " " + row2 + "\nmove " +
+         std::to_string(l.fieldLeft - 19) + " " + row2 + "\nwait 50\nshot off.png\n" + Stop());
+    PlayLoop();
+    const scenario::Shot near = Shot("near.png");
+    const scenario::Shot off = Shot("off.png");
+    // Column 0 and row 2 are highlighted: the bar above column 0, the bar right of row 2.
+    EXPECT_EQ(near.At(l.fieldLeft + 9, l.fieldTop - 1), gameSettings.colorHighlight);
+    EXPECT_EQ(near.At(l.fieldRight + 1, l.fieldTop + 18 * 2 + 9), gameSettings.colorHighlight);
+    EXPECT_EQ(off.At(l.fieldLeft + 9, l.fieldTop - 1), gameSettings.colorEmptyField);
+    EXPECT_EQ(off.At(l.fieldRight + 1, l.fieldTop + 18 * 2 + 9), gameSettings.colorNumbers);
+    EXPECT_EQ(puzzleField.moveCount, 0);
+}
+
+TEST_F(PlayLoopTest, LineFramesFollowTheMarks) {
+    Prepare(3, 2, [](int i, int j) { return j == 0 && i != 1; });
+    const FieldLayout l = fieldLayout;
+    Play(Click(0, 0) + Click(2, 0) + Click(1, 0) + "wait 30\nshot wrong.png\n" + Click(1, 0) +
+         "wait 30\nshot cleared.png\n" + Click(1, 0, "right") + "wait 30\nshot right.png\n" +
+         Stop());
+    PlayLoop();
+    // The left edge of row 0; column 0 is never complete, so only the row frame lands here.
+    const int x = l.fieldLeft, y = l.fieldTop + 9;
+    EXPECT_EQ(Shot("wrong.png").At(x, y), 41);
+    EXPECT_EQ(Shot("cleared.png").At(x, y), 8);
+    EXPECT_EQ(Shot("right.png").At(x, y), 34);
+}
+
+// The fifth wrong move opens the mistakes dialogue; each answer has its effect.
+TEST_F(PlayLoopTest, MistakesDialogueOpensOnceAtTheFifthWrongMove) {
+    const struct {
+        int answer;
+        bool discarded;
+        uint8_t rewardAfter;
+    } cases[] = {{1, false, 1}, {2, false, 0}, {3, false, 0}, {4, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("answer " + std::to_string(c.answer));
+        game_test::OpenScreen(game_test::kMode640x480);
+        game_test::ResetGame();
+        std::filesystem::remove("autosave.asv");
+        Prepare(10, 10, [](int, int) { return false; });
+        std::string script;
+        for (int k = 0; k < 5; ++k) script += Click(k, 0);
+        script += "wait 30\nshot mistakes.png\nclick " +
+                  game_test::MessageButton(textTable.tooManyMistakes, textTable.hintsTurnedOff, 4,
+                                           textTable.mistakeLabels.data(), c.answer) +
+                  "\n";
+        script += "wait 30\nshot answer.png\nkey enter\n";  // the answer's own message
+        if (!c.discarded) {
+            for (int k = 0; k < 5; ++k) script += Click(k, 1);
+            script += Stop();
+        }
+        Play(script);
+        PlayLoop();
+        EXPECT_EQ(rewardKept, c.rewardAfter);
+        if (c.discarded) {
+            EXPECT_EQ(puzzleField.exists, 0);
+            EXPECT_FALSE(Exists("autosave.asv"));
+            continue;
+        }
+        EXPECT_EQ(hintsOn, 0);
+        EXPECT_EQ(puzzleField.wrongCount, 10);
+        EXPECT_EQ(puzzleField.moveCount, 10);
+        // Wrong marks are no longer shown: the cell is plain black inside.
+        const int x = fieldLayout.fieldLeft + 18 * 4, y = fieldLayout.fieldTop + 18;
+        int black = 0;
+        for (int yy = y + 2; yy <= y + 16; ++yy)
+            for (int xx = x + 2; xx <= x + 16; ++xx) black += headless::PixelAt(xx, yy) == 0;
+        EXPECT_EQ(black, 15 * 15);
+    }
+}
+
+TEST_F(PlayLoopTest, WithoutIndicatedMovesWrongOnesAreCountedButNeverShown) {
+    gameSettings.indicateMoves = 0;
+    Prepare(10, 10, [](int, int) { return false; });
+    std::string script;
+    for (int k = 0; k < 6; ++k) script += Click(k, 2);
+    Play(script + "move 600 450\nwait 30\nshot quiet.png\n" + Stop());
+    PlayLoop();
+    EXPECT_EQ(puzzleField.wrongCount, 6);
+    EXPECT_EQ(rewardKept, 1);  // the dialogue never opened
+    const scenario::Shot shot = Shot("quiet.png");
+    const int x = fieldLayout.fieldLeft + 18 * 5, y = fieldLayout.fieldTop + 36;
+    EXPECT_EQ(shot.Count(x + 2, y + 2, x + 16, y + 16, 0), 15 * 15);
+}
+
+TEST_F(PlayLoopTest, FillingTheLastCellOffersTheEndOnceAndWhitensTheCaption) {
+    gameSettings.messageAtEnd = 1;
+    Prepare(2, 1, [](int i, int) { return i == 1; });
+    int16_t l, t, r, b;
+    fieldLayout.hotAreas.Get(AreaEnd, &l, &t, &r, &b);
+    Play(Click(0, 0, "right") + "wait 30\nshot before.png\n" + Click(1, 0) +
+         "wait 30\nshot offer.png\nkey enter\n" + "wait 30\nshot ready.png\n" + Click(1, 0) +
+         "wait 30\nshot cleared.png\n" + Stop());
+    PlayLoop();
+    EXPECT_EQ(messageWindow.message->text, textTable.youMayFinish);
+    EXPECT_EQ(Shot("before.png").Count(l + 3, t + 3, r - 3, b - 3, 15), 0);
+    EXPECT_NE(Shot("offer.png").pixels, Shot("ready.png").pixels);  // the message was up
+    EXPECT_GT(Shot("ready.png").Count(l + 3, t + 3, r - 3, b - 3, 15), 0);
+    EXPECT_GT(Shot("cleared.png").Count(l + 3, t + 3, r - 3, b - 3, 15), 0);
+}
+
+TEST_F(PlayLoopTest, EndBeforeTheFieldIsFullAsksToFillIt) {
+    Prepare(3, 3, [](int, int) { return false; });
+    Play(Click(0, 0, "right") + End() + "key enter\n" + Click(1, 0, "right") + Stop());
+    PlayLoop();
+    EXPECT_EQ(messageWindow.message->text, textTable.mustFillField);
+    EXPECT_EQ(puzzleField.moveCount, 2);  // the game went on
+}
+
+TEST_F(PlayLoopTest, EndOnAFullFieldShowsTheResultsThenLeaves) {
+    Prepare(2, 2, [](int i, int) { return i == 0; });
+    game_test::MarkAllRight();
+    puzzleField.marks[1][1] = MarkBlack;  // one wrong mark
+    Play(End() + "wait 50\nclick 600 20\nkey enter\n");
+    PlayLoop();
+    EXPECT_EQ(messageWindow.message->text, textTable.dontTakeOffence);
+    EXPECT_FALSE(Exists("autosave.asv"));  // a full field is not autosaved
+    EXPECT_EQ(puzzleField.exists, 1);
+}
+
+TEST_F(PlayLoopTest, EscapeLeavesLikeStopOtherKeysDoNothing) {
+    Prepare(10, 10, [](int, int) { return false; });
+    Play("type x\nkey enter\n" + Click(3, 3) + "key 0x011B\n");
+    PlayLoop();
+    EXPECT_EQ(puzzleField.moveCount, 1);
+    EXPECT_TRUE(Exists("autosave.asv"));
+}
+
+TEST_F(PlayLoopTest, LeavingAnUnfinishedGameWritesTheAutosaveAndRecordsItsNameOnce) {
+    Prepare(4, 4, [](int i, int j) { return i == j; });
+    Play(Click(0, 0) + Click(1, 0, "right") + Click(2, 0) + Stop());
+    PlayLoop();
+    ASSERT_TRUE(Exists("autosave.asv"));
+    EXPECT_TRUE(Exists("DEFAULT.CFG"));
+    EXPECT_EQ(gameSettings.autosaveNameStored, 1);
+    EXPECT_EQ(editorMode, 0);
+    EXPECT_EQ(loadedFromFile, 0);
+
+    const PuzzleField left = puzzleField;
+    DiscardField();
+    ASSERT_EQ(LoadGame("autosave.asv"), LoadOk);
+    EXPECT_EQ(puzzleField.marks, left.marks);
+    EXPECT_EQ(puzzleField.solution, left.solution);
+    EXPECT_EQ(puzzleField.moveCount, 3);
+    EXPECT_EQ(puzzleField.wrongCount, 1);
+
+    // Once recorded, leaving again writes the autosave but not the configuration.
+    std::filesystem::remove("DEFAULT.CFG");
+    std::filesystem::remove("autosave.asv");
+    hintsOn = 1;
+    DrawGameScreen();
+    Play(Click(3, 3) + Stop());
+    PlayLoop();
+    EXPECT_TRUE(Exists("autosave.asv"));
+    EXPECT_FALSE(Exists("DEFAULT.CFG"));
+    EXPECT_EQ(puzzleField.moveCount, 4);  // continuing kept the counters
+}
+
+TEST_F(PlayLoopTest, AFullFieldIsNotAutosaved) {
+    Prepare(2, 2, [](int, int) { return false; });
+    game_test::MarkAllRight();
+    Play(Stop());
+    PlayLoop();
+    EXPECT_FALSE(Exists("autosave.asv"));
+    EXPECT_EQ(gameSettings.autosaveNameStored, 0);
+}
+
+TEST_F(PlayLoopTest, NewGameStartsFreshWithHintsFromTheOptions) {
+    gameSettings.columns = 7;
+    gameSettings.rows = 5;
+    newGameRequested = 1;
+    Play("key esc\n");
+    PlayLoop();
+    EXPECT_EQ(puzzleField.columnCount, 7);
+    EXPECT_EQ(puzzleField.rowCount, 5);
+    EXPECT_EQ(puzzleField.moveCount, 0);
+    EXPECT_EQ(hintsOn, 1);
+}
+
+class EditorTest : public PlayLoopTest {
+  protected:
+    void SetUp() override {
+        PlayLoopTest::SetUp();
+        fileNameWindow.SetRect(200, 200, 400, 300);
+        gameSettings.columns = 4;
+        gameSettings.rows = 3;
+        Prepare(4, 3, [](int, int) { return true; });  // the editor starts all white anyway
+        editorMode = 1;
+    }
+};
+
+TEST_F(EditorTest, PaintsSolutionAndMarksTogetherAndNeverClears) {
+    Play(Click(0, 0) + Click(0, 0) + Click(1, 1) + Click(1, 1, "right") + Click(3, 2) +
+         "wait 30\nshot editor.png\n" + Stop());
+    PlayLoop();
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const bool black = (i == 0 && j == 0) || (i == 3 && j == 2);
+            EXPECT_EQ(puzzleField.solution[i][j], black ? 1 : 0) << i << "," << j;
+            EXPECT_EQ(puzzleField.marks[i][j], black ? MarkBlack : MarkWhite) << i << "," << j;
+        }
+    EXPECT_EQ(puzzleField.wrongCount, 0);
+    EXPECT_EQ(editorMode, 0);
+    EXPECT_FALSE(Exists("autosave.asv"));
+    EXPECT_FALSE(Exists("DEFAULT.CFG"));
+}
+
+TEST_F(EditorTest, EndSaysUseSave) {
+    Play(End() + "key enter\n" + Stop());
+    PlayLoop();
+    EXPECT_EQ(messageWindow.message->text, textTable.useSaveButton);
+    EXPECT_EQ(messageWindow.title, textTable.editMode);
+}
+
+TEST_F(EditorTest, SavedMapLoadsBackAsAFreshGame) {
+    Play(Click(1, 0) + Click(2, 2) + "click " + AreaPoint(AreaSave) +
+         "\nwait 50\ntype PUZZLE1\nwait 50\nshot save_prompt.png\nkey enter\nwait 50\nshot "
+         "saved.png\nkey enter\n" +
+         Stop());
+    PlayLoop();
+    ASSERT_TRUE(Exists("PUZZLE1.map"));
+    EXPECT_EQ(messageWindow.message->text, textTable.savedOk);
+    const auto painted = puzzleField.solution;
+    DiscardField();
+    ASSERT_EQ(LoadMap("PUZZLE1.map"), LoadOk);
+    EXPECT_EQ(puzzleField.solution, painted);
+    EXPECT_FALSE(AllCellsMarked());
+    for (const auto& column : puzzleField.marks)
+        for (CellMark m : column) EXPECT_EQ(m, MarkNone);
+}
+
+}  // namespace
