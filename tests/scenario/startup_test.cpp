@@ -101,6 +101,45 @@ TEST(Startup, VgaSwitchStaysIn320x200WarnsAndMakesFiveByFivePuzzles) {
     EXPECT_EQ(game[5], 5);  // rows
 }
 
+// A version 0.55 configuration with the long highlight and the new-style menu switched on.
+std::vector<uint8_t> ConfigWithNewLook() {
+    std::vector<uint8_t> bytes = {'0', '.', '5', '5', '\n', 0x0D, 0x05};
+    for (int color : {15, 145, 29, 0, 51, 205, 103, 28}) {
+        bytes.push_back(static_cast<uint8_t>(color));
+        bytes.push_back(0);
+    }
+    const std::string name = "abcdefgh.asv";
+    bytes.push_back(static_cast<uint8_t>(name.size()));
+    bytes.push_back(0);
+    bytes.insert(bytes.end(), name.begin(), name.end());
+    for (int value : {10, 10, 65}) {
+        bytes.push_back(static_cast<uint8_t>(value));
+        bytes.push_back(0);
+    }
+    return bytes;
+}
+
+TEST(Startup, OldSwitchDrawsTheOldMenuAndTheShortHighlightWhateverTheConfigurationSays) {
+    // Rings: new style 22 beside the centre, old style 108 around it and 129 beside it. With the
+    // cursor on cell (1, 1) the long highlight runs up the clue lane at x = 289.
+    const std::string script =
+        "wait 50\nshot menu.png\nclick 320 150\nmove 297 196\nwait 100\nshot game.png\n";
+    for (const bool old : {false, true}) {
+        Folder folder;
+        folder.Write("DEFAULT.CFG", ConfigWithNewLook());
+        scenario::Options options;
+        if (old) options.args = {"-old"};
+        ASSERT_EQ(folder.Run(script, options).status, 0);
+        const auto menu = folder.LoadShot("menu.png");
+        EXPECT_EQ(menu.Count(0, 0, 639, 479, 108) > 0, old);
+        EXPECT_EQ(menu.Count(0, 0, 639, 479, 129) > 0, old);
+        EXPECT_EQ(menu.Count(0, 0, 639, 479, 22) > 0, !old);
+        const auto game = folder.LoadShot("game.png");
+        EXPECT_EQ(game.At(298, 168), 15) << "the highlight bar above the column";
+        EXPECT_EQ(game.Count(289, 100, 289, 160, 15), old ? 0 : 61);
+    }
+}
+
 // The two EGA questions, laid out on the 640 x 350 screen.
 scenario::MessageLayout EgaQuestion() {
     return LayOutMessage(320, 175, "Монитор EGA?!"_cp866, "Вы - извращенец! Продолжить?"_cp866, 2,
