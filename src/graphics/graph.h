@@ -51,6 +51,8 @@ struct GraphState {
     int16_t clipLeft = 0, clipTop = 0, clipRight = -1, clipBottom = -1;
     // Window selections made since the mode opened (the bank model of VESA modes).
     int32_t bankSwitches = 0;
+    // log2(64 / windowGranularity); granularities are powers of two up to 64 KB.
+    int16_t bankShift = 0;
 };
 
 extern GraphState graphState;
@@ -81,9 +83,10 @@ uint16_t setgraphbufsize(uint16_t size);
 
 // ---- Primitives ------------------------------------------------------------
 // Models the VESA bank window: selects the bank holding `offset` when it is not the current one.
+// bank = (offset >> 16) * 64 / windowGranularity, with the division done as a shift.
 inline void selectbank(uint32_t offset) {
     GraphState& g = graphState;
-    const auto bank = static_cast<int16_t>(((offset >> 16) * 64) / g.windowGranularity);
+    const auto bank = static_cast<int16_t>((offset >> 16) << g.bankShift);
     if (bank != g.currentBank) {
         g.currentBank = bank;
         ++g.bankSwitches;

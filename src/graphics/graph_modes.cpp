@@ -123,8 +123,8 @@ void initgraph(int16_t* driver, int16_t* mode, const char* /*path*/) {
     g.savedTextMode = kTextMode;
 
     const ModeSpec* spec = FindMode(g.modeNumber);
-    // A BIOS mode set cannot fail on the adapter detection found; here the machine may still
-    // refuse any mode, and without a framebuffer there is nothing to draw on.
+    // The old program took a BIOS mode set as done even where the display could not show the
+    // mode; without a framebuffer there is nothing to draw on, so it fails like a VESA refusal.
     if (spec == nullptr || !platform::OpenMode(spec->width, spec->height, spec->colors)) {
         g.frame = nullptr;
         g.result = grNotDetected;
@@ -135,6 +135,8 @@ void initgraph(int16_t* driver, int16_t* mode, const char* /*path*/) {
     if (g.modeNumber > kModeVga256) {
         FillModeInfo(*spec, g.scanLinePixels);
         g.windowGranularity = static_cast<int16_t>(g.modeInfo[4] | (g.modeInfo[5] << 8));
+        g.bankShift = 0;
+        while ((g.windowGranularity << g.bankShift) < 64) ++g.bankShift;
         g.screenWidth = g.scanLinePixels;
         g.vesaMode = true;
     } else {

@@ -103,6 +103,16 @@ TEST(InitGraph, RefusedVesaModeFailsAndDrawsNothing) {
     EXPECT_EQ(getpixel(0, 0), 0);
 }
 
+TEST(InitGraph, ModeTheAdapterCannotShowFails) {
+    headless::Setup setup;
+    setup.adapter = Adapter::Ega;
+    headless::Reset(setup);
+    int16_t driver = kDriverVga256, mode = 0;
+    initgraph(&driver, &mode, "");
+    EXPECT_EQ(graphresult(), grNotDetected);
+    EXPECT_FALSE(graphState.graphicsActive);
+}
+
 TEST_F(GraphTest, ScreenEdgeIsClippedAndDefaultsReset) {
     EXPECT_EQ(graphState.viewRight, 639);
     EXPECT_EQ(graphState.viewBottom, 479);

@@ -147,6 +147,13 @@ TEST_F(GraphTest, CircleRadiiFollowTheAspect) {
     EXPECT_EQ(getpixel(100, 88), 15);
 }
 
+TEST_F(GraphTest, TinyAspectTermLeavesTheRadiusUncorrected) {
+    Open(platform::Adapter::Vesa, 14, 0);
+    setaspectratio(100, 10000);
+    circle(100, 100, 12);
+    EXPECT_EQ(Bounds(Drawn()), (Box{88, 88, 112, 112}));
+}
+
 TEST_F(GraphTest, EllipseArcRunsCounterClockwiseThroughZero) {
     ellipse(100, 100, 225, 45, 20, 10);
     EXPECT_EQ(getpixel(120, 100), 15);  // 0 degrees, inside the arc
