@@ -68,7 +68,7 @@ GRADIENT = [92, 92, 68, 68, 44, 44, 44, 44, 43, 43, 43, 43, 42, 42, 42, 42, 41, 
 def main():
     c = Canvas(120, 30)
     body = Canvas(120, 30)
-    x0, y0 = 3, 3
+    x0, y0 = 1, 3
     for fn, w in LETTERS:
         body.paint(lambda x, y, fn=fn, ox=x0: fn(x - ox, y - y0), lambda x, y: GRADIENT[min(21, max(0, y - y0))])
         x0 += w + 3

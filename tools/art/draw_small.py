@@ -149,18 +149,17 @@ def long_frames():
     lit = [186, 67, 43, 115, 186]
 
     def bar(length, horizontal):
+        """A bar with bevelled ends: neighbours meet in a small notch."""
         c = Canvas(length, 5) if horizontal else Canvas(5, length)
         for t in range(length):
             for s in range(5):
-                if t == 0 or t == length - 1:
-                    continue
-                end = t == 1 or t == length - 2
+                end = t == 0 or t == length - 1
                 if end and s in (0, 4):
                     continue
                 col = lit[s]
                 if end:
-                    col = 186
-                elif t == 2 and s in (1, 2):
+                    col = 115 if s != 1 else 43
+                elif t == 1 and s in (1, 2):
                     col = 92
                 if horizontal:
                     c.px[s][t] = col
@@ -184,7 +183,7 @@ def long_frames():
     pieces = [bar(15, True), plate(), bar(15, False), plate(), bar(15, True), plate(), bar(15, False), plate()]
     for k, (piece, name) in enumerate(zip(pieces, NAMES)):
         write_art(P, "%02d_field_frame_%s" % (28 + k, name), piece,
-                  "Frame set of the playing field: gold bars with joints between them and rivet plates\n"
+                  "Frame set of the playing field: gold bars meeting in small notches and rivet plates\n"
                   "at the corners (edge tiles 15 long, corners 5 x 5).")
 
 
