@@ -134,27 +134,50 @@ class WindowBackend : public ::testing::Test {
     }
 
     // Every cell of the grid shows its index's colour at its place in the 4:3 picture.
-    void CheckPalette(int width, int height, int colors) {
+    void CheckPalette(int width, int height, int colors, int windowW = 0, int windowH = 0) {
         const std::string dumpPath =
             (outDir_ / (std::to_string(width) + "x" + std::to_string(height) + ".xwd")).string();
         std::string output;
         ASSERT_EQ(RunProbe(std::to_string(width) + " " + std::to_string(height) + " " +
-                               std::to_string(colors) + " '" + dumpPath + "'",
+                               std::to_string(colors) + " '" + dumpPath + "'" +
+                               (windowW > 0 ? " --resize " + std::to_string(windowW) + " " +
+                                                  std::to_string(windowH)
+                                            : ""),
                            output),
                   0)
             << output;
         Dump dump;
         ASSERT_TRUE(ReadDump(dumpPath, dump));
-        // The largest whole multiple of 640 x 480 on a 1280 x 1024 screen.
-        EXPECT_EQ(dump.width, 1280);
-        EXPECT_EQ(dump.height, 960);
+        if (windowW > 0) {
+            EXPECT_EQ(dump.width, windowW);
+            EXPECT_EQ(dump.height, windowH);
+        } else {
+            // The largest whole multiple of 640 x 480 on a 1280 x 1024 screen.
+            EXPECT_EQ(dump.width, 1280);
+            EXPECT_EQ(dump.height, 960);
+        }
+        // The 4:3 picture, centred, with black beside or above and below it.
+        int picW = dump.width, picH = dump.height;
+        if (picW * 3 >= picH * 4)
+            picW = picH * 4 / 3;
+        else
+            picH = picW * 3 / 4;
+        const int left = (dump.width - picW) / 2, top = (dump.height - picH) / 2;
+        if (left > 0) {
+            EXPECT_EQ(dump.At(left - 1, dump.height / 2), 0u);
+            EXPECT_EQ(dump.At(dump.width - left, dump.height / 2), 0u);
+        }
+        if (top > 0) {
+            EXPECT_EQ(dump.At(dump.width / 2, top - 1), 0u);
+            EXPECT_EQ(dump.At(dump.width / 2, dump.height - top), 0u);
+        }
         for (int row = 0; row < kGrid; ++row) {
             for (int col = 0; col < kGrid; ++col) {
                 // Centre of the cell in mode pixels, then in window pixels.
                 const double mx = (col + 0.5) * width / kGrid;
                 const double my = (row + 0.5) * height / kGrid;
-                const int wx = static_cast<int>(mx * dump.width / width);
-                const int wy = static_cast<int>(my * dump.height / height);
+                const int wx = left + static_cast<int>(mx * picW / width);
+                const int wy = top + static_cast<int>(my * picH / height);
                 const platform::Rgb c =
                     platform::PaletteColor(colors, static_cast<uint8_t>(row * kGrid + col));
                 const uint32_t want = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
@@ -178,6 +201,11 @@ TEST_F(WindowBackend, StretchesTheEgaModeTo43AndShowsItsColours) {
     CheckPalette(640, 350, 16);
 }
 
+TEST_F(WindowBackend, ResizedWindowKeepsTheMiddle43Picture) {
+    CheckPalette(640, 480, 256, 1000, 500);  // bars left and right
+    CheckPalette(640, 400, 256, 600, 700);   // bars above and below
+}
+
 TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
     struct Case {
         int width, height, colors, windowX, windowY, cursorX, cursorY;
@@ -191,7 +219,7 @@ TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
         std::string output;
         const std::string dumpPath = (outDir_ / "pointer.xwd").string();
         ASSERT_EQ(RunProbe(std::to_string(c.width) + " " + std::to_string(c.height) + " " +
-                               std::to_string(c.colors) + " '" + dumpPath + "' " +
+                               std::to_string(c.colors) + " '" + dumpPath + "' --pointer " +
                                std::to_string(c.windowX) + " " + std::to_string(c.windowY),
                            output),
                   0)

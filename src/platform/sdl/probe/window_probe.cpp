@@ -1,9 +1,9 @@
 // cerebrix-window-probe: shows every colour index in the window backend, for the window test.
 //
-// cerebrix-window-probe WIDTH HEIGHT COLORS OUT.xwd [POINTER_X POINTER_Y]
-// fills the mode with a 16 x 16 grid of cells (cell = row * 16 + column), dumps the window
-// with xwd, and with a pointer position moves the system pointer there (window pixels) and
-// prints where the motion counts put the program's cursor: "cursor X Y".
+// cerebrix-window-probe WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--pointer X Y]
+// fills the mode with a 16 x 16 grid of cells (cell = row * 16 + column), resizes the window
+// if asked, dumps it with xwd, and with --pointer moves the system pointer to that window
+// pixel and prints where the motion counts put the program's cursor: "cursor X Y".
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,8 +21,21 @@ void PresentFor(int ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5 && argc != 7) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT COLORS OUT.xwd [POINTER_X POINTER_Y]\n",
+    std::string resize, pointer;
+    bool usage = argc < 5 || (argc - 5) % 3 != 0;
+    for (int i = 5; i + 2 < argc; i += 3) {
+        const std::string option = argv[i];
+        const std::string value = std::string(argv[i + 1]) + " " + argv[i + 2];
+        if (option == "--resize")
+            resize = value;
+        else if (option == "--pointer")
+            pointer = value;
+        else
+            usage = true;
+    }
+    if (usage) {
+        std::fprintf(stderr,
+                     "usage: %s WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--pointer X Y]\n",
                      argv[0]);
         return 2;
     }
@@ -36,13 +49,19 @@ int main(int argc, char** argv) {
         }
     }
     PresentFor(400);
+    if (!resize.empty()) {
+        const std::string command =
+            "xdotool search --name '^Cerebrix$' windowsize --sync %1 " + resize;
+        if (std::system(command.c_str()) != 0) return 4;
+        PresentFor(400);
+    }
     const std::string dump = "xwd -silent -name Cerebrix -out '" + std::string(argv[4]) + "'";
     if (std::system(dump.c_str()) != 0) return 3;
 
-    if (argc == 7) {
+    if (!pointer.empty()) {
         platform::MouseSetLimits(0, width, 0, height);
-        const std::string move = "xdotool search --name '^Cerebrix$' mousemove --window %1 " +
-                                 std::string(argv[5]) + " " + argv[6];
+        const std::string move =
+            "xdotool search --name '^Cerebrix$' mousemove --window %1 " + pointer;
         if (std::system(move.c_str()) != 0) return 4;
         int x = 0, y = 0;
         for (int i = 0; i < 20; ++i) {
