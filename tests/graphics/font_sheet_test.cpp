@@ -130,6 +130,19 @@ TEST_F(FontSheet, WritesTheSheet) {
         outtextxy(16, static_cast<int16_t>(y + 32), text);
         y += 60;
     }
+    // Stacked frames: the pseudo-graphics must join across rows as well as along them.
+    const char* frame[] = {"\xC9\xCD\xD1\xCD\xBB\xDA\xC4\xBF\xB0\xB1\xB2",
+                           "\xBA\xB0\xB3\xB1\xBA\xB3\xDB\xB3\xB0\xB1\xB2",
+                           "\xC7\xC4\xC5\xC4\xB6\xC3\xC4\xB4\xB0\xB1\xB2",
+                           "\xC8\xCD\xCF\xCD\xBC\xC0\xC4\xD9\xB0\xB1\xB2"};
+    for (int row = 0; row < 4; ++row) {
+        settextstyle(0, 0, 1);
+        outtextxy(850, static_cast<int16_t>(100 + row * 8), frame[row]);
+        settextstyle(0, 0, 2);
+        outtextxy(950, static_cast<int16_t>(100 + row * 16), frame[row]);
+        settextstyle(1, 0, 1);
+        outtextxy(850, static_cast<int16_t>(200 + row * 24), frame[row]);
+    }
     const std::string path = std::string(CEREBRIX_BINARY_DIR) + "/font_sheet.png";
     EXPECT_TRUE(headless::WriteShot(path)) << path;
 }
