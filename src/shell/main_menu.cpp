@@ -17,7 +17,6 @@
 
 MainMenuState mainMenuState;
 std::unique_ptr<mPopupMenu> mainMenuPopup;
-std::array<DialogAction, kMainMenuItemCount> dialogActions{};
 
 namespace {
 

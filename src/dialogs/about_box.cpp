@@ -1,0 +1,204 @@
+// The About box: a white panel with the version lines and the machine report.
+#include "dialogs/about_box.h"
+
+#include <string>
+
+#include "files/game_settings.h"
+#include "files/text_table.h"
+#include "graphics/graph.h"
+#include "graphics/pictures.h"
+#include "input/border.h"
+#include "input/mouse.h"
+#include "input/resource_startup.h"
+#include "platform/platform.h"
+#include "shell/os_version.h"
+#include "shell/shell_objects.h"
+#include "ui/drawing.h"
+
+namespace {
+
+constexpr char kBuildDate[] = "Feb  1 2003  ";
+constexpr char kBuildTime[] = "16:05:36";
+constexpr int kCloseBox = 0;
+constexpr int kFineButton = 1;
+constexpr int16_t kPanelColor = 15;
+constexpr int16_t kTitleBarColor = 10;
+constexpr int16_t kBoxColor = 9;
+constexpr int16_t kBoxTextColor = 101;
+constexpr int16_t kTextColor = 29;
+constexpr int kTitlePicture = 10;
+constexpr int kMonitorPicture = 36;
+constexpr int kSidePicture = 41;
+constexpr int16_t kPassMs = 10;
+
+const char* DosName(int oem) {
+    if (oem == 255) return "MS DOS ";
+    if (oem == 0) return "PC DOS ";
+    return "? DOS ";
+}
+
+const char* DriverName(int driver) {
+    switch (driver) {
+        case 2:
+            return "MCGA";
+        case 3:
+            return "EGA";
+        case 11:
+            return "VGA256";
+        case 19:
+            return "SVGA";
+        default:
+            return "?????";
+    }
+}
+
+const char* MouseTypeName(int type) {
+    switch (type) {
+        case 1:
+            return "bus mouse";
+        case 2:
+            return "serial mouse";
+        case 3:
+            return "InPort mouse";
+        case 4:
+            return "PS/2 mouse";
+        case 5:
+            return "HP mouse";
+        default:
+            return "??? but works!";
+    }
+}
+
+void DrawRaised(const oBorder& areas, int16_t index) {
+    DrawFrameAt(index, 54, 1, kRingsRaised, 4, areas);
+}
+
+void DrawPressed(const oBorder& areas, int16_t index) {
+    DrawFrameAt(index, 1, 54, 0xFC, 4, areas);
+}
+
+void LabelledLine(int16_t x, int16_t y, const char* label, const std::string& value) {
+    outtextxy(x, y, label);
+    outtext(value.c_str());
+}
+
+void DrawPanel(const oBorder& areas) {
+    const int16_t w = getmaxx(), h = getmaxy();
+    const int16_t cx = w / 2, l = cx - 180, r = w - l;
+    const int16_t y1 = h / 4, y2 = y1 + h / 4 - 20, y3 = y2 + h / 4 - 20, y4 = y3 + 55;
+
+    setfillstyle(1, kPanelColor);
+    bar(l, 0, r, h);
+    setfillstyle(1, kTitleBarColor);
+    bar(l + 2, 8, r - 2, 26);
+
+    setfillstyle(1, kBoxColor);
+    bar(areas.GetLeft(kCloseBox), areas.GetTop(kCloseBox), areas.GetRight(kCloseBox),
+        areas.GetBottom(kCloseBox));
+    DrawRaised(areas, kCloseBox);
+    mouse.DrawShape(messageIcons[kIconAbout], areas.GetLeft(kCloseBox) + 4,
+                    areas.GetTop(kCloseBox) + 4);
+
+    Rect fine;
+    areas.Get(kFineButton, &fine.left, &fine.top, &fine.right, &fine.bottom);
+    setfillstyle(1, kBoxColor);
+    bar(fine.left, fine.top, fine.right, fine.bottom);
+    DrawRaised(areas, kFineButton);
+    settextstyle(0, 0, 1);
+    setcolor(kBoxTextColor);
+    DrawCenteredText(fine, textTable.fine);
+
+    settextstyle(0, 0, 2);
+    settextjustify(1, 1);
+    setcolor(3);
+    outtextxy(cx + 3, 11, "About...");
+    setcolor(14);
+    outtextxy(cx, 10, "About...");
+    Picture(kTitlePicture).Draw(l + 2, 2);
+
+    const AboutTexts texts = DeriveAboutTexts(CollectSystemFacts());
+
+    settextstyle(0, 0, 1);
+    settextjustify(0, 2);
+    setcolor(kTextColor);
+    const int16_t x = l + 5;
+    outtextxy(x, 40, textTable.versionMadeAt);
+    outtextxy(l + 10, 50, kBuildDate);
+    outtext(kBuildTime);
+    outtextxy(x, 60, textTable.creator);
+    line(l, y1, r, y1);
+    LabelledLine(x, y1 + 10, textTable.operatingSystem, texts.operatingSystem);
+    LabelledLine(x, y1 + 25, textTable.dosVersion, texts.dosVersion);
+    line(l, y2, r, y2);
+    LabelledLine(x, y2 + 10, textTable.monitorDriver, texts.driverName);
+    LabelledLine(x, y2 + 23, textTable.resolution, getmodename());
+    LabelledLine(x, y2 + 37, textTable.numberOfColors, texts.colors);
+    Picture(kMonitorPicture).Draw(cx + 43, y2 + 5);
+    line(l, y3, r, y3);
+    LabelledLine(x, y3 + 10, textTable.mouseType, texts.mouseType);
+    LabelledLine(x, y3 + 25, textTable.mouseDriverVersion, texts.mouseVersion);
+    LabelledLine(x, y3 + 40, "IRQ: ", texts.irq);
+    line(l, y4, r, y4);
+    LabelledLine(x, y4 + 10, textTable.configFile, gameSettings.configFileName);
+    Picture(kSidePicture).Draw(cx + 30, 50);
+    LabelledLine(x, y4 + 25, textTable.autosaveFile, gameSettings.autosaveFileName);
+}
+
+}  // namespace
+
+SystemFacts CollectSystemFacts() {
+    SystemFacts facts;
+    facts.dosMajor = dosVersion.major;
+    facts.dosMinor = dosVersion.minor;
+    facts.oem = dosVersion.oem;
+    facts.driver = displayRecord.driver;
+    facts.maxColor = getmaxcolor();
+    ObjectMouse::MouseVersion(&facts.mouseMajor, &facts.mouseMinor, &facts.mouseType, &facts.irq);
+    return facts;
+}
+
+AboutTexts DeriveAboutTexts(const SystemFacts& facts) {
+    AboutTexts t;
+    int shownMajor = facts.dosMajor;
+    if (facts.dosMajor >= 10) {
+        t.operatingSystem = "OS/2";
+        shownMajor = facts.dosMajor - 7;
+    } else if (facts.dosMajor >= 7) {
+        t.operatingSystem = "Windows";
+    } else {
+        t.operatingSystem = DosName(facts.oem);
+    }
+    t.dosVersion = std::string(DosName(facts.oem)) + std::to_string(shownMajor) + "." +
+                   std::to_string(facts.dosMinor);
+    t.driverName = DriverName(facts.driver);
+    t.colors = std::to_string(facts.maxColor + 1);
+    t.mouseType = MouseTypeName(facts.mouseType);
+    t.mouseVersion = std::to_string(facts.mouseMajor) + "." + std::to_string(facts.mouseMinor);
+    t.irq = facts.irq == 0 ? "none (PS/2)" : std::to_string(facts.irq);
+    return t;
+}
+
+void AboutBox() {
+    const int16_t w = getmaxx(), h = getmaxy();
+    const int16_t l = w / 2 - 180, r = w - l, y1 = h / 4;
+    oBorder areas(2);
+    areas.Set(kCloseBox, r - 26, 2, r - 2, 26);
+    areas.Set(kFineButton, r - 100, y1 - 20, r - 2, y1 - 2);
+    DrawPanel(areas);
+
+    for (;;) {
+        const int16_t area = mouse.FindArea(&areas);
+        mouse.SetCursor(cursorIds[area >= 0 ? kCursorAbout : kCursorMagnifier]);
+        if (mouse.LeftPressed() && area >= 0) DrawPressed(areas, area);
+        if (mouse.LeftReleased() && area >= 0) {
+            DrawRaised(areas, area);
+            if (area == kCloseBox) break;
+            messageWindow.ShowWithIcon(w / 2, h / 2, textTable.title, textTable.thankYou, 1,
+                                       textTable.confirmLabels.data(), messageIcons[kIconInfo]);
+        }
+        mouse.ShowCursor();
+        platform::DelayMs(kPassMs);
+        mouse.Update();
+        mouse.HideCursor();
+    }
+}
