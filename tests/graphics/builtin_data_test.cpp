@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -215,6 +216,56 @@ TEST(BuiltinDataTest, CellMarksLeaveTheCellColourVisible) {
         EXPECT_EQ(p.at(0, 0) + p.at(p.w - 1, 0) + p.at(0, p.h - 1) + p.at(p.w - 1, p.h - 1), 0)
             << n;
     }
+}
+
+// The generator refuses broken art, which stops the build.
+TEST(BuiltinDataTest, GeneratorRejectsBrokenArt) {
+    const fs::path source = fs::path(CEREBRIX_SOURCE_DIR) / "src/graphics/data";
+    const fs::path work = fs::temp_directory_path() / "cerebrix_picgen_test";
+    const std::string picgen = (fs::path(CEREBRIX_BINARY_DIR) / "picgen").string();
+    const auto run = [&] {
+        const std::string command =
+            picgen + " " + work.string() + " " + (work / "out.cpp").string() + " 2>/dev/null";
+        return std::system(command.c_str());
+    };
+    const auto fresh = [&] {
+        fs::remove_all(work);
+        fs::create_directories(work);
+        for (const char* folder : {"pictures", "cursors", "icons"})
+            fs::copy(source / folder, work / folder, fs::copy_options::recursive);
+    };
+    fresh();
+    ASSERT_EQ(run(), 0);
+    EXPECT_TRUE(fs::exists(work / "out.cpp"));
+
+    const fs::path star = FileNumbered("pictures", 45).filename();
+    const auto edit = [&](const std::string& from, const std::string& to) {
+        std::ifstream in(work / "pictures" / star);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        const size_t at = s.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        s.replace(at, from.size(), to);
+        std::ofstream(work / "pictures" / star) << s;
+    };
+    const struct {
+        const char* what;
+        std::string from, to;
+    } faults[] = {
+        {"size other than the table's", "size 7 7", "size 8 7"},
+        {"unknown legend character", "\npixels\n...", "\npixels\n..?"},
+        {"short row", "\npixels\n...", "\npixels\n.."},
+    };
+    for (const auto& fault : faults) {
+        fresh();
+        edit(fault.from, fault.to);
+        EXPECT_NE(run(), 0) << fault.what;
+    }
+    fresh();
+    fs::remove(work / "cursors" / FileNumbered("cursors", 8).filename());
+    EXPECT_NE(run(), 0) << "missing cursor";
+    fs::remove_all(work);
 }
 
 }  // namespace
