@@ -33,11 +33,12 @@ inline std::filesystem::path ShotsDir() {
 }
 
 // The script ends with a pause, so its last command is seen before the end-of-script quit.
-inline void OpenScreen(int16_t mode, const platform::LocalTime& start = {2003, 2, 1, 12, 0, 0}) {
+inline void OpenScreen(int16_t mode, const platform::LocalTime& start = {2003, 2, 1, 12, 0, 0},
+                       int16_t driver = kDriverVesa) {
     headless::Setup setup;
     setup.start = start;
+    setup.adapter = driver == kDriverVesa ? platform::Adapter::Vesa : platform::Adapter::Vga;
     headless::Reset(setup);
-    int16_t driver = kDriverVesa;
     initgraph(&driver, &mode, "");
     // The pictures, shapes and icons are loaded once per process; a fresh mode loses the
     // extra fonts, and the mouse needs the new limits.

@@ -100,7 +100,9 @@ TEST_F(ResultsTest, TopGradeRewardNeedsThePasswordNoCensorshipAndKeptReward) {
         {0, 1, WrongThenRight, true, false, false}, {0, 0, Right, false, true, false},
         {1, 1, None, false, false, true},           {1, 0, None, false, true, false},
     };
+    int index = 0;
     for (const auto& c : cases) {
+        const std::string n = std::to_string(index++);
         SCOPED_TRACE("censorship " + std::to_string(c.censorship) + " rewardKept " +
                      std::to_string(c.rewardKept) + " typing " + std::to_string(c.typing));
         game_test::OpenScreen(game_test::kMode640x480);
@@ -108,7 +110,7 @@ TEST_F(ResultsTest, TopGradeRewardNeedsThePasswordNoCensorshipAndKeptReward) {
         rewardKept = c.rewardKept;
         puzzleField.moveCount = 101;
         puzzleField.wrongCount = 0;
-        std::string script = "wait 30\nshot prompt.png\n";
+        std::string script = "wait 30\nshot prompt" + n + ".png\n";
         const std::string field = std::string("click ") + kPasswordField + "\n";
         switch (c.typing) {
             case None:
@@ -117,25 +119,25 @@ TEST_F(ResultsTest, TopGradeRewardNeedsThePasswordNoCensorshipAndKeptReward) {
                 script += field + "type " + kPassword + "\nkey enter\n";
                 break;
             case WrongThenCancel:
-                script += field + "type guess\nkey enter\nwait 30\nkey enter\nwait 30\n" + field +
+                script += field + "type guess\nkey enter\nwait 300\nkey enter\nwait 300\n" + field +
                           "key esc\n";
                 break;
             case WrongThenRight:
                 // The field keeps the wrong try: wipe it first.
-                script += field + "type guess\nkey enter\nwait 30\nkey enter\nwait 30\n" + field +
+                script += field + "type guess\nkey enter\nwait 300\nkey enter\nwait 300\n" + field +
                           "key end\nkey backspace\nkey backspace\nkey backspace\nkey backspace\n"
                           "key backspace\ntype " +
                           kPassword + "\nkey enter\n";
                 break;
         }
-        Play(script + "wait 30\nshot cover.png\nclick 600 20\n");
+        Play(script + "wait 500\nshot cover" + n + ".png\nclick 600 20\n");
         ShowResults();
-        const bool prompted = Shot("prompt.png").At(200, 104) == 130;
+        const bool prompted = Shot("prompt" + n + ".png").At(200, 104) == 130;
         EXPECT_EQ(prompted, c.typing != None);
         if (c.typing == WrongThenCancel || c.typing == WrongThenRight) {
             EXPECT_EQ(messageWindow.message->text, textTable.wrongPassword);
         }
-        const scenario::Shot cover = Shot("cover.png");
+        const scenario::Shot cover = Shot("cover" + n + ".png");
         EXPECT_EQ(RewardUncovered(cover), c.uncovered);
         EXPECT_EQ(cover.At(12, kCy + 107) == 41, !c.uncovered);
         EXPECT_EQ(ShowsNoPorno(cover), c.noPorno);
@@ -157,10 +159,7 @@ TEST_F(ResultsTest, MiniatureShowsTheSolutionWhateverTheMarks) {
 }
 
 TEST_F(ResultsTest, MiniatureUsesTwoPixelCellsOnALowResolutionScreen) {
-    headless::Reset();
-    int16_t driver = kDriverVga256, mode = 0;
-    initgraph(&driver, &mode, "");
-    window_test::ResetMouse();
+    game_test::OpenScreen(0, {2003, 2, 1, 12, 0, 0}, kDriverVga256);
     MakeField(5, 5, Checker);
     game_test::MarkAllRight();
     Play("wait 30\nshot mini_vga.png\nclick 300 20\n");
