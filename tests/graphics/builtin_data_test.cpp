@@ -2,6 +2,7 @@
 #include "graphics/builtin_data.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -221,7 +222,9 @@ TEST(BuiltinDataTest, CellMarksLeaveTheCellColourVisible) {
 // The generator refuses broken art, which stops the build.
 TEST(BuiltinDataTest, GeneratorRejectsBrokenArt) {
     const fs::path source = fs::path(CEREBRIX_SOURCE_DIR) / "src/graphics/data";
-    const fs::path work = fs::temp_directory_path() / "cerebrix_picgen_test";
+    // One folder a process: the plain and sanitized trees run their tests at the same time.
+    const fs::path work =
+        fs::temp_directory_path() / ("cerebrix_picgen_test-" + std::to_string(getpid()));
     const std::string picgen = (fs::path(CEREBRIX_BINARY_DIR) / "picgen").string();
     const auto run = [&] {
         const std::string command =
