@@ -117,7 +117,9 @@ class WindowBackend : public ::testing::Test {
         if (display_ == nullptr) GTEST_SKIP() << "Xvfb is not installed";
         ASSERT_FALSE(display_->Name().empty()) << "Xvfb did not start";
         ASSERT_TRUE(OnPath("xwd")) << "xwd (x11-apps) is needed";
-        outDir_ = std::filesystem::path(CEREBRIX_BINARY_DIR) / "test-output" / "window";
+        // Tests run in parallel processes: each keeps its files apart.
+        outDir_ = std::filesystem::path(CEREBRIX_BINARY_DIR) / "test-output" / "window" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(outDir_);
     }
 

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
+    platform::SetQuitHandler([] {
+        std::printf("window closed\n");
+        std::exit(5);
+    });
     const int width = std::atoi(argv[1]), height = std::atoi(argv[2]);
     if (!platform::OpenMode(width, height, std::atoi(argv[3]))) return 1;
     uint8_t* fb = platform::Framebuffer();
