@@ -33,9 +33,10 @@ test-san: build-san
 	  ctest -j $(JOBS) --output-on-failure
 
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCEREBRIX_FUZZ=ON >/dev/null
-	cmake --build build-fuzz -j $(JOBS)
-	cd build-fuzz && ctest -L fuzz --output-on-failure
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCEREBRIX_FUZZ=ON \
+	  -DCEREBRIX_WERROR=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	cd build-fuzz && ctest -L fuzz -j $(JOBS) --output-on-failure
 
 test: test-plain test-san fuzz
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+// The old program wrote over its files in place, so a failed write left a truncated file;
+// a failed write now leaves the previous file as it was.
 class ReplacingFile {
   public:
     // Opens a temporary file in the folder of `fileName`.

@@ -20,6 +20,7 @@ void FillKeywordTable(mStringCollection& table) {
 bool ReadCommandLine(const mStringCollection& table, int argc, char** argv, int16_t* driver,
                      int16_t* mode) {
     bool oldLook = false;
+    // The old program copied any "-c" value into its name buffer; we cut it to 255 characters.
     char value[kMaxFileNameLength + 1];
     for (int i = 1; i < argc; ++i) {
         const int16_t k = table.MatchSwitch(argv[i]);

@@ -10,7 +10,7 @@ namespace {
 using files_test::ReadBytes;
 
 class ErrorLogTest : public files_test::FileTest {
-protected:
+  protected:
     void SetUp() override {
         FileTest::SetUp();
         headless::Setup setup;
@@ -26,13 +26,16 @@ protected:
     // The header and the closing lines as the headless machine reports it.
     static std::string Tail(const std::string& dateTime) {
         return "--------------------\r\n"
-               "DATE-TIME " + dateTime + "\r\n"
+               "DATE-TIME " +
+               dateTime +
+               "\r\n"
                "CB v.0.55; DOS v.6.22; OEMnum=0x0\r\n"
                "Mouse: IRQ=12; driver v.8.20\r\n"
                "Options file: GAME2.CFG\r\n"
                "-----------------------\r\n"
                " PLEASE CONTACT AUTHOR\r\n"
-               " E-mail: " + std::string(contactAddress) + "\r\n";
+               " E-mail: " +
+               std::string(contactAddress) + "\r\n";
     }
 };
 
@@ -51,14 +54,16 @@ TEST_F(ErrorLogTest, HeaderLines) {
 TEST_F(ErrorLogTest, ConfigurationRecord) {
     const uint8_t version[] = {'1', ',', '2', '3', '\n'};
     LogConfigFormatError("GAME2.CFG", version, 5, false);
-    EXPECT_EQ(Log(), "\r\nThe ERROR:\r\n Configuration file\r\n GAME2.CFG\r\n has incorrect format.\r\n"
-                     " ver_buf==1,23\n\r\n i==5\r\n ferror(in)==0\r\n" +
-                         Tail("5.03.2003 14:07:09"));
+    EXPECT_EQ(Log(),
+              "\r\nThe ERROR:\r\n Configuration file\r\n GAME2.CFG\r\n has incorrect format.\r\n"
+              " ver_buf==1,23\n\r\n i==5\r\n ferror(in)==0\r\n" +
+                  Tail("5.03.2003 14:07:09"));
     std::filesystem::remove(kErrorLogName);
     LogConfigFormatError("x", version, 2, true);
-    EXPECT_EQ(Log(), "\r\nThe ERROR:\r\n Configuration file\r\n x\r\n has incorrect format.\r\n"
-                     " ver_buf==1,\r\n i==2\r\n ferror(in)==16\r\n" +
-                         Tail("5.03.2003 14:07:09"));
+    EXPECT_EQ(Log(),
+              "\r\nThe ERROR:\r\n Configuration file\r\n x\r\n has incorrect format.\r\n"
+              " ver_buf==1,\r\n i==2\r\n ferror(in)==16\r\n" +
+                  Tail("5.03.2003 14:07:09"));
 }
 
 TEST_F(ErrorLogTest, PopupAndMenuRecordsAppendEachWithItsOwnTime) {
@@ -68,13 +73,14 @@ TEST_F(ErrorLogTest, PopupAndMenuRecordsAppendEachWithItsOwnTime) {
     LogMenuWithoutItems("mPopupMenu", 0, &items);
     char pointer[32];
     std::snprintf(pointer, sizeof pointer, "%p", static_cast<void*>(&items));
-    EXPECT_EQ(Log(), "\r\nERROR:\r\n Not enough memory for mPopupMenu\r\n class object; proc DoModal()\r\n"
-                     " left==10; top==20;\r\n right==300; bottom==400;\r\n imagesizelong==70000\r\n" +
-                         Tail("5.03.2003 14:07:09") +
-                         "\r\nERROR:\r\n Incorrect parameters in mPopupMenu\r\n"
-                         " class constructor mPopupMenu(char** items, int n_items);\r\n"
-                         " n_items=0; items=" + pointer + ";\r\n" +
-                         Tail("5.03.2003 14:07:11"));
+    EXPECT_EQ(Log(),
+              "\r\nERROR:\r\n Not enough memory for mPopupMenu\r\n class object; proc DoModal()\r\n"
+              " left==10; top==20;\r\n right==300; bottom==400;\r\n imagesizelong==70000\r\n" +
+                  Tail("5.03.2003 14:07:09") +
+                  "\r\nERROR:\r\n Incorrect parameters in mPopupMenu\r\n"
+                  " class constructor mPopupMenu(char** items, int n_items);\r\n"
+                  " n_items=0; items=" +
+                  pointer + ";\r\n" + Tail("5.03.2003 14:07:11"));
 }
 
 TEST_F(ErrorLogTest, UnwritableLogIsSkippedAndADeletedOneIsCreatedAgain) {

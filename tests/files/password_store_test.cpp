@@ -12,7 +12,7 @@ using files_test::ReadBytes;
 using files_test::WriteBytes;
 
 class PasswordStoreTest : public files_test::FileTest {
-protected:
+  protected:
     static std::string Load() {
         std::string text = "untouched";
         loaded = LoadPasswordStore(text);
@@ -56,10 +56,10 @@ TEST_F(PasswordStoreTest, HeaderLimits) {
         return copy;
     };
     std::string text;
-    EXPECT_FALSE(UnscrambleRecord(text, withWord(6, 1).data(), length));    // key kind
-    EXPECT_FALSE(UnscrambleRecord(text, withWord(8, 7).data(), length));    // start index
+    EXPECT_FALSE(UnscrambleRecord(text, withWord(6, 1).data(), length));  // key kind
+    EXPECT_FALSE(UnscrambleRecord(text, withWord(8, 7).data(), length));  // start index
     EXPECT_FALSE(UnscrambleRecord(text, withWord(8, -1).data(), length));
-    EXPECT_FALSE(UnscrambleRecord(text, withWord(10, -1).data(), 300));     // length
+    EXPECT_FALSE(UnscrambleRecord(text, withWord(10, -1).data(), 300));  // length
     EXPECT_FALSE(UnscrambleRecord(text, withWord(10, 220).data(), 300));
     // A length the bytes at hand do not hold is refused, not read past.
     text = "kept";

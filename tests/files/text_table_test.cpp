@@ -48,7 +48,8 @@ TEST(TextTable, EveryEntryIsFilledInBothLanguagesAndSwitchingBackRestoresIt) {
         ASSERT_NE(ru[i], nullptr) << i;
         // English is ASCII but for the item naming Russian; Russian holds no unconverted UTF-8.
         if (i != kMenuLanguage) {
-            for (const char* c = en[i]; *c; ++c) EXPECT_LT(static_cast<unsigned char>(*c), 0x80) << en[i];
+            for (const char* c = en[i]; *c; ++c)
+                EXPECT_LT(static_cast<unsigned char>(*c), 0x80) << en[i];
         }
         for (const char* c = ru[i]; *c; ++c) {
             EXPECT_TRUE(*c != '\xD0' && *c != '\xD1') << i;
@@ -87,7 +88,8 @@ TEST(TextTable, GroupsKeepTheirOrderAndTheLanguageItemNamesTheOther) {
     // "Автор " and the creator.
     EXPECT_EQ(std::string(textTable.creator), std::string("\x80\xa2\xe2\xae\xe0 ") + creatorName);
     // "Ч/Б звёздочки в игре": ё has its own place.
-    EXPECT_STREQ(textTable.optionLabels[9], "\x97/\x81 \xa7\xa2\xf1\xa7\xa4\xae\xe7\xaa\xa8 \xa2 \xa8\xa3\xe0\xa5");
+    EXPECT_STREQ(textTable.optionLabels[9],
+                 "\x97/\x81 \xa7\xa2\xf1\xa7\xa4\xae\xe7\xaa\xa8 \xa2 \xa8\xa3\xe0\xa5");
     EXPECT_STREQ(textTable.ratingWords[0], "$\xe3#\xad\xef");
 }
 
