@@ -185,7 +185,7 @@ void CountMove(bool& leave) {
     DrawCell(l.cursorColumn, l.cursorRow);
     const CellMark mark = puzzleField.marks[l.cursorColumn][l.cursorRow];
     if (mark != MarkNone && !MarkIsRight(l.cursorColumn, l.cursorRow)) ++puzzleField.wrongCount;
-    ++puzzleField.moveCount;
+    ++puzzleField.moveCount;  // in the editor too: a continued map keeps that count
     // Equality: the dialogue opens once, at the fifth wrong move.
     if (puzzleField.wrongCount == GameSettings::mistakeLimit && hintsOn) {
         if (MistakesDialogue()) leave = true;

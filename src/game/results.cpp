@@ -176,8 +176,7 @@ void DrawWinTitle(int cx, int cy) {
     const int16_t gridColor = Scaled(100) < 10 ? static_cast<int16_t>(9 + Scaled(7)) : 8;
     setcolor(gridColor);
     for (int y = 63; y < cy + 20; y += 10) Line(cx - w, y, cx + w, y);
-    const int step = std::max(1, w / 8);
-    for (int x = cx - w; x <= cx + w; x += step) Line(x, 62, x, cy + 20);
+    for (int x = cx - w; x <= cx + w; x += w / 8) Line(x, 62, x, cy + 20);
 }
 
 void FireworksPass(int width, int cx, int cy) {
@@ -197,7 +196,7 @@ void FireworksPass(int width, int cx, int cy) {
 
 }  // namespace
 
-int16_t GradeForScore(int16_t score) {
+int16_t GradeForScore(int score) {
     int16_t grade = 0;
     if (score > kGradeOneAbove) grade = 1;
     if (score > kGradeTwoAbove) grade = 2;
@@ -222,7 +221,7 @@ void ShowResults() {
     int16_t grade = 0;
     if (correct) {
         const int score = puzzleField.moveCount - kWrongMoveCost * puzzleField.wrongCount;
-        grade = GradeForScore(static_cast<int16_t>(std::clamp(score, -32768, 32767)));
+        grade = GradeForScore(score);
         bool unlocked = false;
         if (grade == 2 && !gameSettings.censorship) unlocked = AskAdultPassword();
         DrawLeftColumn(cy);
@@ -249,7 +248,8 @@ void ShowResults() {
         Text(cx, cy, textTable.invalidOfMind);
     }
     settextstyle(kFontLarge, 0, 1);
-    // Drawn before the cursor is shown, so the cursor never saves a half-drawn miniature.
+    // The old program drew this with the cursor shown, which then put back stale pixels over
+    // it; drawn first, the cursor saves the finished picture.
     DrawMiniature(width, cy);
     mouse.ShowCursor();
 

@@ -45,7 +45,8 @@ class ResultsTest : public GameTest {
 
 TEST_F(ResultsTest, GradesByScore) {
     const struct {
-        int16_t score, grade;
+        int score;
+        int16_t grade;
     } cases[] = {{-20, 0}, {25, 0}, {26, 1}, {100, 1}, {101, 2}, {500, 2}};
     for (const auto& c : cases) EXPECT_EQ(GradeForScore(c.score), c.grade) << c.score;
 }
