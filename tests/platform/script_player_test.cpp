@@ -203,10 +203,15 @@ TEST_F(ScriptPlayer, QuitCallsTheProgramsHandlerWhenNotThrowing) {
     setup.throwOnQuit = false;
     headless::Reset(setup);
     int calls = 0;
-    platform::SetQuitHandler([&] { ++calls; });
-    Load("quit");
+    // The handler polls on while it saves; a further request then is not delivered.
+    platform::SetQuitHandler([&] {
+        ++calls;
+        for (int i = 0; i < 6; ++i) platform::MouseButtons();
+    });
+    Load("quit\nquit");
     platform::MouseButtons();
     EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(headless::ScriptDone());
     platform::SetQuitHandler(nullptr);
 }
 

@@ -33,6 +33,7 @@ bool NoMouseInEnvironment() {
 struct Machine {
     Setup setup;
     std::function<void()> quitHandler;
+    bool quitting = false;
     std::string shotsDir = ".";
 
     // Display.
@@ -122,9 +123,16 @@ int64_t CurrentSeconds() {
 
 // ---- Script player ----
 
+// The handler may poll while it saves the game; it is never entered a second time.
 void RequestQuit() {
     Machine& m = M();
+    if (m.quitting) return;
     if (m.setup.throwOnQuit || !m.quitHandler) throw QuitRequested{};
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{m.quitting};
+    m.quitting = true;
     m.quitHandler();
 }
 

@@ -53,6 +53,7 @@ struct Window {
     std::deque<uint16_t> keys;
     MouseModel model;
     std::function<void()> quitHandler;
+    bool quitting = false;
 };
 
 Window& W() {
@@ -77,9 +78,17 @@ SDL_Rect PictureRect(int outW, int outH) {
     return r;
 }
 
+// Closing the window sends a close event and then a quit event: the handler, which may still
+// poll while it saves the game, must not be entered a second time.
 void RequestQuit() {
     Window& w = W();
+    if (w.quitting) return;
     if (!w.quitHandler) std::exit(0);
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{w.quitting};
+    w.quitting = true;
     w.quitHandler();
 }
 
