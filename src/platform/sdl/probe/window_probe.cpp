@@ -1,9 +1,11 @@
 // cerebrix-window-probe: shows every colour index in the window backend, for the window test.
 //
-// cerebrix-window-probe WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--pointer X Y]
-// fills the mode with a 16 x 16 grid of cells (cell = row * 16 + column), resizes the window
-// if asked, dumps it with xwd, and with --pointer moves the system pointer to that window
-// pixel and prints where the motion counts put the program's cursor: "cursor X Y".
+// cerebrix-window-probe WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--input XDOTOOL-ARGS]
+//                       [--pointer X Y]
+// fills the mode with a 16 x 16 grid of cells (cell = row * 16 + column); resizes the window;
+// sends the input (xdotool, pointer over the window) and prints the BIOS codes that arrive:
+// "keys 0x011B ..."; dumps the window with xwd; with --pointer moves the system pointer to
+// that window pixel and prints where the motion counts put the program's cursor: "cursor X Y".
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,29 +15,37 @@
 namespace {
 
 constexpr int kGrid = 16;
+const std::string kFindWindow = "xdotool search --name '^Cerebrix$' ";
 
 void PresentFor(int ms) {
     for (int t = 0; t < ms; t += 20) platform::DelayMs(20);
 }
 
+bool Run(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resize, pointer;
-    bool usage = argc < 5 || (argc - 5) % 3 != 0;
-    for (int i = 5; i + 2 < argc; i += 3) {
+    std::string resize, input, pointer;
+    bool usage = argc < 5;
+    for (int i = 5; i < argc && !usage; ++i) {
         const std::string option = argv[i];
-        const std::string value = std::string(argv[i + 1]) + " " + argv[i + 2];
-        if (option == "--resize")
-            resize = value;
-        else if (option == "--pointer")
-            pointer = value;
-        else
+        if (option == "--input" && i + 1 < argc) {
+            input = argv[++i];
+        } else if ((option == "--resize" || option == "--pointer") && i + 2 < argc) {
+            (option == "--resize" ? resize : pointer) =
+                std::string(argv[i + 1]) + " " + argv[i + 2];
+            i += 2;
+        } else {
             usage = true;
+        }
     }
     if (usage) {
         std::fprintf(stderr,
-                     "usage: %s WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--pointer X Y]\n",
+                     "usage: %s WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--input ARGS] "
+                     "[--pointer X Y]\n",
                      argv[0]);
         return 2;
     }
@@ -54,19 +64,24 @@ int main(int argc, char** argv) {
     }
     PresentFor(400);
     if (!resize.empty()) {
-        const std::string command =
-            "xdotool search --name '^Cerebrix$' windowsize --sync %1 " + resize;
-        if (std::system(command.c_str()) != 0) return 4;
+        if (!Run(kFindWindow + "windowsize --sync %1 " + resize)) return 4;
         PresentFor(400);
     }
-    const std::string dump = "xwd -silent -name Cerebrix -out '" + std::string(argv[4]) + "'";
-    if (std::system(dump.c_str()) != 0) return 3;
+    if (!input.empty()) {
+        // Keys go to the window under the pointer: there is no window manager to give focus.
+        if (!Run(kFindWindow + "mousemove --window %1 10 10")) return 4;
+        PresentFor(100);
+        if (!Run("xdotool " + input)) return 4;
+        PresentFor(400);
+        std::printf("keys");
+        while (platform::KeyWaiting()) std::printf(" 0x%04X", platform::ReadKey());
+        std::printf("\n");
+    }
+    if (!Run("xwd -silent -name Cerebrix -out '" + std::string(argv[4]) + "'")) return 3;
 
     if (!pointer.empty()) {
         platform::MouseSetLimits(0, width, 0, height);
-        const std::string move =
-            "xdotool search --name '^Cerebrix$' mousemove --window %1 " + pointer;
-        if (std::system(move.c_str()) != 0) return 4;
+        if (!Run(kFindWindow + "mousemove --window %1 " + pointer)) return 4;
         int x = 0, y = 0;
         for (int i = 0; i < 20; ++i) {
             PresentFor(20);
