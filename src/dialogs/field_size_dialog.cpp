@@ -2,7 +2,6 @@
 #include "dialogs/field_size_dialog.h"
 
 #include <array>
-#include <cstdio>
 
 #include "dialogs/size_editing.h"
 #include "files/game_settings.h"
@@ -16,26 +15,16 @@
 
 namespace {
 
-enum Area {
-    kCancel = 0,
-    kColumnsPlus,
-    kColumnsMinus,
-    kRowsPlus,
-    kRowsMinus,
-    kPercentPlus,
-    kPercentMinus,
-    kApply,
-    kAreaCount
-};
-
 constexpr int kDialogFrameSet = 12;
 constexpr int kStarPicture = 11;
+constexpr int16_t kOvalOutline = 1;
 constexpr int16_t kPassMs = 50;
 constexpr int16_t kClosingMs = 200;
 
 struct Geometry {
     int16_t w, h, cx, x1, x2, y, p;
-    std::array<Rect, kAreaCount> areas;
+    SizeEditorPlace place;
+    std::array<Rect, kSizeEditorAreaCount> areas;
 };
 
 Geometry MakeGeometry() {
@@ -47,28 +36,17 @@ Geometry MakeGeometry() {
     g.x2 = 3 * (g.w / 4) + 20;
     g.y = (g.h / 2) / 2;
     g.p = g.h / 2 + 100;
-    const int16_t x1 = g.x1, x2 = g.x2, y = g.y, p = g.p, cx = g.cx, h = g.h;
-    g.areas = {{{10, int16_t(h - 25), 100, int16_t(h - 5)},
-                {int16_t(x1 + 5), int16_t(y + 20), int16_t(x1 + 25), int16_t(y + 45)},
-                {int16_t(x1 - 25), int16_t(y + 20), int16_t(x1 - 5), int16_t(y + 45)},
-                {int16_t(x2 + 30), int16_t(y - 30), int16_t(x2 + 50), int16_t(y - 10)},
-                {int16_t(x2 + 30), int16_t(y + 10), int16_t(x2 + 50), int16_t(y + 30)},
-                {int16_t(cx + 50), int16_t(p - 10), int16_t(cx + 70), int16_t(p + 10)},
-                {int16_t(cx - 70), int16_t(p - 10), int16_t(cx - 50), int16_t(p + 10)},
-                {10, int16_t(h - 50), 100, int16_t(h - 30)}}};
+    g.place = {g.x1, g.x2, g.y, g.cx, g.p};
+    g.areas = SizeEditorAreas(g.place, g.h);
     return g;
-}
-
-bool IsPushButton(int area) {
-    return area == kCancel || area == kApply;
 }
 
 void DrawArea(const Geometry& geo, int area, bool pressed) {
     const Rect& r = geo.areas[area];
-    if (IsPushButton(area)) {
-        DrawFrame(&r, pressed ? 108 : 37, pressed ? 37 : 108, 2, kRingsOutlined);
-    } else {
+    if (IsSizeButton(area)) {
         DrawRoundFrame(&r, pressed ? 8 : 29, pressed ? 29 : 8, 2, kRingsOutlined);
+    } else {
+        DrawFrame(&r, pressed ? 108 : 37, pressed ? 37 : 108, 2, kRingsOutlined);
     }
 }
 
@@ -108,7 +86,7 @@ void DrawPage(const Geometry& geo) {
     setcolor(78);
     outtextxy(cx, p - 30, textTable.percentBlack);
 
-    for (int area = kColumnsPlus; area <= kPercentMinus; ++area) {
+    for (int area = kSizeColumnsPlus; area <= kSizePercentMinus; ++area) {
         const Rect& r = geo.areas[area];
         setfillstyle(1, 7);
         FillOval(r, 8);
@@ -116,97 +94,54 @@ void DrawPage(const Geometry& geo) {
         DrawCenteredText(r, area % 2 == 1 ? "+" : "-");
         DrawArea(geo, area, false);
     }
-    const char* labels[] = {textTable.cancel, textTable.apply};
-    const int buttons[] = {kCancel, kApply};
-    for (int b = 0; b < 2; ++b) {
-        const Rect& r = geo.areas[buttons[b]];
+    const std::pair<int, const char*> buttons[] = {{kSizeCancel, textTable.cancel},
+                                                   {kSizeApply, textTable.apply}};
+    for (const auto& [area, label] : buttons) {
+        const Rect& r = geo.areas[area];
         setfillstyle(1, 5);
         bar(r.left, r.top, r.right, r.bottom);
-        DrawArea(geo, buttons[b], false);
+        DrawArea(geo, area, false);
         setcolor(70);
-        DrawCenteredText(r, labels[b]);
+        DrawCenteredText(r, label);
     }
-}
-
-void DrawNumbers(const Geometry& geo, int16_t columns, int16_t rows, int16_t percent) {
-    setfillstyle(1, 0);
-    bar(geo.x1 - 20, geo.y - 10, geo.x1 + 20, geo.y + 10);
-    bar(geo.x2 - 20, geo.y - 10, geo.x2 + 20, geo.y + 10);
-    setcolor(1);
-    fillellipse(geo.cx, geo.p, 40, 20);
-    settextstyle(2, 0, 1);
-    setcolor(101);
-    settextjustify(1, 1);
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", columns);
-    outtextxy(geo.x1, geo.y, number);
-    std::snprintf(number, sizeof number, "%d", rows);
-    outtextxy(geo.x2, geo.y, number);
-    std::snprintf(number, sizeof number, "%d", percent);
-    outtextxy(geo.cx, geo.p, number);
-    settextstyle(0, 0, 1);
 }
 
 }  // namespace
 
 void FieldSizeDialog() {
     const Geometry geo = MakeGeometry();
-    int16_t columns = gameSettings.columns;
-    int16_t rows = gameSettings.rows;
-    int16_t percent = gameSettings.percent;
+    WorkingSize size{gameSettings.columns, gameSettings.rows, gameSettings.percent};
     DrawPage(geo);
 
     bool done = false;
     while (!done) {
-        DrawNumbers(geo, columns, rows, percent);
+        DrawSizeNumbers(geo.place, size, kOvalOutline);
         mouse.SetCursor(cursorIds[kCursorDialog]);
         int16_t area = -1;
         do {
             mouse.ShowCursor();
             platform::DelayMs(kPassMs);
             mouse.Update();
-            area = mouse.FindArea(kAreaCount, geo.areas.data());
+            area = mouse.FindArea(kSizeEditorAreaCount, geo.areas.data());
             mouse.HideCursor();
             if (mouse.LeftPressed() && area >= 0) DrawArea(geo, area, true);
         } while (!mouse.LeftReleased());
         if (area < 0) continue;
         DrawArea(geo, area, false);
 
-        const int16_t step = SizeStep();
-        switch (area) {
-            case kColumnsPlus:
-                columns += step;
-                break;
-            case kColumnsMinus:
-                columns -= step;
-                break;
-            case kRowsPlus:
-                rows += step;
-                break;
-            case kRowsMinus:
-                rows -= step;
-                break;
-            case kPercentPlus:
-                percent += step;
-                break;
-            case kPercentMinus:
-                percent -= step;
-                break;
-            case kApply:
-                if (SizeIsValid(columns, rows, percent)) {
-                    gameSettings.columns = columns;
-                    gameSettings.rows = rows;
-                    gameSettings.percent = percent;
-                    done = true;
-                } else {
-                    done = LeaveAfterInvalidSize();
-                }
-                break;
-            case kCancel:
+        if (IsSizeButton(area)) {
+            size.Step(area, SizeStep());
+        } else if (area == kSizeApply) {
+            if (SizeIsValid(size.columns, size.rows, size.percent)) {
+                gameSettings.columns = size.columns;
+                gameSettings.rows = size.rows;
+                gameSettings.percent = size.percent;
                 done = true;
-                break;
-            default:
-                break;
+            } else {
+                done = LeaveAfterInvalidSize();
+            }
+        } else {
+            done = true;  // Cancel
         }
     }
     platform::DelayMs(kClosingMs);

@@ -1,6 +1,7 @@
 // The Game Options page: check boxes for the options, the default size editor, Apply/Cancel.
 #include "dialogs/options_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -17,18 +18,9 @@
 
 namespace {
 
-enum Area {
-    kCancel = 0,
-    kColumnsPlus,
-    kColumnsMinus,
-    kRowsPlus,
-    kRowsMinus,
-    kPercentPlus,
-    kPercentMinus,
-    kApply,
-    kChange,
-    kAreaCount
-};
+// The size editor's areas, then "Change...".
+constexpr int kChange = kSizeEditorAreaCount;
+constexpr int kAreaCount = kChange + 1;
 
 constexpr int16_t kPanelColor = 247;
 constexpr int16_t kLabelColor = 80;
@@ -36,7 +28,6 @@ constexpr int16_t kTitleShadowColor = 78;
 constexpr int16_t kTitleColor = 34;
 constexpr int16_t kButtonColor = 7;
 constexpr int16_t kSizeTextColor = 38;
-constexpr int16_t kNumberColor = 101;
 constexpr int16_t kOvalOutline = 108;
 constexpr int kDialogFrameSet = 12;
 constexpr int kHeaderPicture = 38;
@@ -46,6 +37,7 @@ constexpr int16_t kClosingMs = 200;
 
 struct Geometry {
     int16_t w, h, q, cx, g, f;
+    SizeEditorPlace place;
     std::array<Rect, kAreaCount> areas;
     std::array<Rect, kOptionCount> boxes;
 };
@@ -58,36 +50,25 @@ Geometry MakeGeometry() {
     p.cx = p.w / 2;
     p.g = (p.h / 2) / 4 + 10;
     p.f = p.g + 15;
-    const int16_t q = p.q, g = p.g, f = p.f, w = p.w, h = p.h, cx = p.cx;
-    p.areas = {{{10, int16_t(h - 25), 100, int16_t(h - 5)},
-                {int16_t(q + 5), int16_t(g + 20), int16_t(q + 25), int16_t(g + 45)},
-                {int16_t(q - 25), int16_t(g + 20), int16_t(q - 5), int16_t(g + 45)},
-                {int16_t(3 * q + 30), int16_t(g - 30), int16_t(3 * q + 50), int16_t(g - 10)},
-                {int16_t(3 * q + 30), int16_t(g + 10), int16_t(3 * q + 50), int16_t(g + 30)},
-                {int16_t(cx + 50), int16_t(f - 10), int16_t(cx + 70), int16_t(f + 10)},
-                {int16_t(cx - 70), int16_t(f - 10), int16_t(cx - 50), int16_t(f + 10)},
-                {10, int16_t(h - 50), 100, int16_t(h - 30)},
-                {int16_t(w - 110), 10, int16_t(w - 10), 30}}};
+    p.place = {p.q, int16_t(3 * p.q), p.g, p.cx, p.f};
+    const auto sizeAreas = SizeEditorAreas(p.place, p.h);
+    std::copy(sizeAreas.begin(), sizeAreas.end(), p.areas.begin());
+    p.areas[kChange] = {int16_t(p.w - 110), 10, int16_t(p.w - 10), 30};
     for (int i = 0; i < kOptionCount; ++i) {
-        p.boxes[i] = {int16_t(q - 10), int16_t(f + 25 * i + 50), int16_t(q + 10),
-                      int16_t(f + 25 * i + 70)};
+        p.boxes[i] = {int16_t(p.q - 10), int16_t(p.f + 25 * i + 50), int16_t(p.q + 10),
+                      int16_t(p.f + 25 * i + 70)};
     }
     return p;
 }
 
 bool IsPushButton(int area) {
-    return area == kCancel || area == kApply || area == kChange;
+    return area == kSizeCancel || area == kSizeApply || area == kChange;
 }
-bool IsSizeButton(int area) {
-    return area >= kColumnsPlus && area <= kPercentMinus;
-}
-
 struct Page {
     Geometry geo = MakeGeometry();
     std::array<uint8_t, kOptionCount> options{};
-    int16_t columns = gameSettings.defaultColumns;
-    int16_t rows = gameSettings.defaultRows;
-    int16_t percent = gameSettings.defaultPercent;
+    WorkingSize size{gameSettings.defaultColumns, gameSettings.defaultRows,
+                     gameSettings.defaultPercent};
     bool editorShown = false;
     int16_t checkUnder = -1;
     int16_t areaUnder = -1;
@@ -128,41 +109,21 @@ struct Page {
         setcolor(kTitleColor);
         outtextxy(3, 7, textTable.optionsTitle);
 
-        DrawPushButton(kCancel, textTable.cancel);
-        DrawPushButton(kApply, textTable.apply);
+        DrawPushButton(kSizeCancel, textTable.cancel);
+        DrawPushButton(kSizeApply, textTable.apply);
         DrawPushButton(kChange, textTable.change);
 
         settextjustify(2, 0);
         setcolor(kSizeTextColor);
         outtextxy(w - 113, 30, textTable.defaultFieldSizes);
         char line[160];
-        std::snprintf(line, sizeof line, "%s: %d ;  %s: %d", textTable.columnsWord, columns,
-                      textTable.rowsWord, rows);
+        std::snprintf(line, sizeof line, "%s: %d ;  %s: %d", textTable.columnsWord, size.columns,
+                      textTable.rowsWord, size.rows);
         outtextxy(w - 113, 50, line);
-        std::snprintf(line, sizeof line, "%s: %d%%", textTable.percentBlack, percent);
+        std::snprintf(line, sizeof line, "%s: %d%%", textTable.percentBlack, size.percent);
         outtextxy(w - 113, 65, line);
 
         DrawCheckList(geo.boxes.data(), options.data(), kOptionCount, false, 0);
-    }
-
-    void DrawNumbers() {
-        const int16_t q = geo.q, g = geo.g, cx = geo.cx, f = geo.f;
-        setfillstyle(1, 0);
-        bar(q - 20, g - 10, q + 20, g + 10);
-        bar(3 * q - 20, g - 10, 3 * q + 20, g + 10);
-        setcolor(kOvalOutline);
-        fillellipse(cx, f, 40, 20);
-        settextstyle(2, 0, 1);
-        settextjustify(1, 1);
-        setcolor(kNumberColor);
-        char number[16];
-        std::snprintf(number, sizeof number, "%d", columns);
-        outtextxy(q, g, number);
-        std::snprintf(number, sizeof number, "%d", rows);
-        outtextxy(3 * q, g, number);
-        std::snprintf(number, sizeof number, "%d", percent);
-        outtextxy(cx, f, number);
-        settextstyle(0, 0, 1);
     }
 
     void DrawSizeEditor() {
@@ -193,7 +154,7 @@ struct Page {
         setcolor(16);
         outtextxy(cx, f - 30, textTable.percentBlack);
 
-        for (int area = kColumnsPlus; area <= kPercentMinus; ++area) {
+        for (int area = kSizeColumnsPlus; area <= kSizePercentMinus; ++area) {
             const Rect& r = geo.areas[area];
             setfillstyle(1, 5);
             FillOval(r, 8);
@@ -236,9 +197,9 @@ struct Page {
     }
 
     void Store() {
-        gameSettings.defaultColumns = columns;
-        gameSettings.defaultRows = rows;
-        gameSettings.defaultPercent = percent;
+        gameSettings.defaultColumns = size.columns;
+        gameSettings.defaultRows = size.rows;
+        gameSettings.defaultPercent = size.percent;
         for (int i = 0; i < kOptionCount; ++i) Option(gameSettings, i) = options[i];
         gameSettings.russian = gameSettings.useEnglish ? 0 : 1;
         FillTextTable(gameSettings.russian != 0);
@@ -247,47 +208,19 @@ struct Page {
 
     // True when the page is done.
     bool Act() {
-        const int16_t step = IsSizeButton(areaUnder) ? SizeStep() : 1;
-        switch (areaUnder) {
-            case kCancel:
+        if (areaUnder == kSizeCancel) return true;
+        if (areaUnder == kSizeApply) {
+            if (SizeIsValid(size.columns, size.rows, size.percent)) {
+                Store();
                 return true;
-            case kApply:
-                if (SizeIsValid(columns, rows, percent)) {
-                    Store();
-                    return true;
-                }
-                return LeaveAfterInvalidSize();
-            case kChange:
-                if (!editorShown) {
-                    editorShown = true;
-                    DrawSizeEditor();
-                }
-                return false;
-            default:
-                break;
+            }
+            return LeaveAfterInvalidSize();
         }
-        if (!editorShown) return false;
-        switch (areaUnder) {
-            case kColumnsPlus:
-                columns += step;
-                break;
-            case kColumnsMinus:
-                columns -= step;
-                break;
-            case kRowsPlus:
-                rows += step;
-                break;
-            case kRowsMinus:
-                rows -= step;
-                break;
-            case kPercentPlus:
-                percent += step;
-                break;
-            case kPercentMinus:
-                percent -= step;
-                break;
-            default:
-                break;
+        if (areaUnder == kChange && !editorShown) {
+            editorShown = true;
+            DrawSizeEditor();
+        } else if (IsSizeButton(areaUnder) && editorShown) {
+            size.Step(areaUnder, SizeStep());
         }
         return false;
     }
@@ -300,7 +233,7 @@ void OptionsDialog() {
     page.DrawOpening();
     bool done = false;
     while (!done) {
-        if (page.editorShown) page.DrawNumbers();
+        if (page.editorShown) DrawSizeNumbers(page.geo.place, page.size, kOvalOutline);
         page.WaitForClick();
         done = page.Act();
     }

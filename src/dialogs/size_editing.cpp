@@ -1,5 +1,7 @@
-// The size step, check and question shared by the two pages that edit a field size.
+// The layout, numbers, step, check and question shared by the two pages that edit a field size.
 #include "dialogs/size_editing.h"
+
+#include <cstdio>
 
 #include "files/text_table.h"
 #include "game/puzzle_field.h"
@@ -10,6 +12,67 @@
 
 namespace {
 constexpr int16_t kAnswerNo = 3;
+constexpr int16_t kNumberColor = 101;
+
+void DrawNumber(int16_t x, int16_t y, int16_t value) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", value);
+    outtextxy(x, y, number);
+}
+}  // namespace
+
+void WorkingSize::Step(int area, int16_t amount) {
+    switch (area) {
+        case kSizeColumnsPlus:
+            columns += amount;
+            break;
+        case kSizeColumnsMinus:
+            columns -= amount;
+            break;
+        case kSizeRowsPlus:
+            rows += amount;
+            break;
+        case kSizeRowsMinus:
+            rows -= amount;
+            break;
+        case kSizePercentPlus:
+            percent += amount;
+            break;
+        case kSizePercentMinus:
+            percent -= amount;
+            break;
+        default:
+            break;
+    }
+}
+
+std::array<Rect, kSizeEditorAreaCount> SizeEditorAreas(const SizeEditorPlace& place, int16_t h) {
+    const int16_t c = place.columnsX, r = place.rowsX, y = place.numbersY;
+    const int16_t px = place.percentX, py = place.percentY;
+    return {{{10, int16_t(h - 25), 100, int16_t(h - 5)},
+             {int16_t(c + 5), int16_t(y + 20), int16_t(c + 25), int16_t(y + 45)},
+             {int16_t(c - 25), int16_t(y + 20), int16_t(c - 5), int16_t(y + 45)},
+             {int16_t(r + 30), int16_t(y - 30), int16_t(r + 50), int16_t(y - 10)},
+             {int16_t(r + 30), int16_t(y + 10), int16_t(r + 50), int16_t(y + 30)},
+             {int16_t(px + 50), int16_t(py - 10), int16_t(px + 70), int16_t(py + 10)},
+             {int16_t(px - 70), int16_t(py - 10), int16_t(px - 50), int16_t(py + 10)},
+             {10, int16_t(h - 50), 100, int16_t(h - 30)}}};
+}
+
+void DrawSizeNumbers(const SizeEditorPlace& place, const WorkingSize& size, int16_t ovalColor) {
+    const int16_t y = place.numbersY;
+    setfillstyle(1, 0);
+    bar(place.columnsX - 20, y - 10, place.columnsX + 20, y + 10);
+    bar(place.rowsX - 20, y - 10, place.rowsX + 20, y + 10);
+    setcolor(ovalColor);
+    fillellipse(place.percentX, place.percentY, 40, 20);
+    settextstyle(2, 0, 1);
+    settextjustify(1, 1);
+    setcolor(kNumberColor);
+    DrawNumber(place.columnsX, y, size.columns);
+    DrawNumber(place.rowsX, y, size.rows);
+    DrawNumber(place.percentX, place.percentY, size.percent);
+    settextstyle(0, 0, 1);
 }
 
 int16_t SizeStep() {

@@ -1,8 +1,46 @@
-// What the Game Options size editor and the Size page share: steps, the check, the question.
+// What the Game Options size editor and the Size page share: layout, steps, the check, the
+// question.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "input/rect.h"
+
+// Hot areas in their order on both pages.
+enum SizeEditorArea {
+    kSizeCancel = 0,
+    kSizeColumnsPlus,
+    kSizeColumnsMinus,
+    kSizeRowsPlus,
+    kSizeRowsMinus,
+    kSizePercentPlus,
+    kSizePercentMinus,
+    kSizeApply,
+    kSizeEditorAreaCount
+};
+
+// Where a page puts its three number fields: the columns field at (columnsX, numbersY), the
+// rows field at (rowsX, numbersY), the percent oval at (percentX, percentY).
+struct SizeEditorPlace {
+    int16_t columnsX, rowsX, numbersY, percentX, percentY;
+};
+
+struct WorkingSize {
+    int16_t columns = 0, rows = 0, percent = 0;
+
+    // One of the six +/- buttons; values are not limited while editing.
+    void Step(int area, int16_t amount);
+};
+
+inline bool IsSizeButton(int area) {
+    return area >= kSizeColumnsPlus && area <= kSizePercentMinus;
+}
+
+// "Cancel", the six +/- buttons and "Apply" on a screen of height h.
+std::array<Rect, kSizeEditorAreaCount> SizeEditorAreas(const SizeEditorPlace& place, int16_t h);
+// Clears the two number fields and the oval (outlined in ovalColor) and writes the values.
+void DrawSizeNumbers(const SizeEditorPlace& place, const WorkingSize& size, int16_t ovalColor);
 // 5 while Alt or the right button is held, else 1.
 int16_t SizeStep();
 // The field fits the open screen and the percentage lies strictly between 0 and 100.
