@@ -223,6 +223,13 @@ bool InitVideo() {
         std::fprintf(stderr, "cerebrix: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    // Without a display SDL falls back to a window nobody sees; only an explicit choice counts.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        std::fprintf(stderr, "cerebrix: cannot open a window: no display\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     w.videoReady = true;
     return true;
 }
