@@ -196,4 +196,14 @@ TEST_F(GameFlow, ClosingTheWindowMidGameLeavesAnAutosaveThatRestoreLoads) {
     EXPECT_TRUE(SameGrid(folder.LoadShot("playing.png"), folder.LoadShot("restored.png")));
 }
 
+TEST_F(GameFlow, ClosingTheWindowInsideADialogueOfTheGameStillKeepsIt) {
+    const auto closed = folder.Run("wait 50\n" + kNewPlaying + ClickCell(4, 5) + kSave +
+                                   "wait 50\ntype half\nwait 100\nquit\n");
+    ASSERT_EQ(closed.status, 0) << closed.errors;
+    const auto left = OnlyAutosave(folder);
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(Counters(left).first, 1);
+    EXPECT_FALSE(folder.Has("half.sav"));
+}
+
 }  // namespace

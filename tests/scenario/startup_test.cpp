@@ -185,4 +185,13 @@ TEST(Startup, EgaAnsweredWithOkWarnsAgainThenShowsTheMenuIn16Colours) {
     EXPECT_GT(ItemPixels(menu, 220, 140, 420, 160), 0);
 }
 
+TEST(Startup, WithoutAMouseEndsWithStatus1BeforeTheMenu) {
+    Folder folder;
+    setenv("CEREBRIX_NO_MOUSE", "1", 1);
+    const auto result = folder.Run("wait 50\nshot menu.png\n");
+    unsetenv("CEREBRIX_NO_MOUSE");
+    EXPECT_EQ(result.status, 1) << result.errors;
+    EXPECT_TRUE(folder.LoadShot("menu.png").pixels.empty());
+}
+
 }  // namespace

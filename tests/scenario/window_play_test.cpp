@@ -233,4 +233,17 @@ TEST_F(WindowPlay, PointerPlaysAGameAndClosingTheWindowKeepsIt) {
     EXPECT_TRUE(folder.Has(name)) << "the game left no autosave";
 }
 
+TEST(WindowStart, WithoutADisplayEndsWithStatus1) {
+    scenario::Folder folder;
+    const std::string dir = folder.Path().string();
+    Child program([&] {
+        if (chdir(dir.c_str()) != 0) return;
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        if (!freopen("/dev/null", "w", stderr)) return;
+        execl(CEREBRIX_BINARY_DIR "/cerebrix", "cerebrix", static_cast<char*>(nullptr));
+    });
+    EXPECT_EQ(program.WaitFor(10s), 1);
+}
+
 }  // namespace
