@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ const Golden kGoldens[] = {
      "move 333 232\nwait 200\nshot now.png\n"},
     {"message.png", {}, "wait 50\nclick 320 450\nwait 100\nshot now.png\n"},
 };
+
+void PrintTo(const Golden& golden, std::ostream* out) {
+    *out << golden.name;
+}
 
 fs::path GoldenDir() {
     return fs::path(CEREBRIX_SOURCE_DIR) / "tests" / "golden";

@@ -1,7 +1,7 @@
 // Start-up as a player meets it: defaults, display switches, the low-resolution warnings.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 #include "files/cp866.h"
 #include "files/text_table.h"
@@ -26,8 +26,12 @@ int ItemPixels(const scenario::Shot& shot, int left, int top, int right, int bot
 
 std::vector<std::string> AutosaveNames(const Folder& folder) {
     std::vector<std::string> names;
-    for (const std::string& name : folder.FilesEndingWith(".asv"))
-        if (std::regex_match(name, std::regex("[a-z]{8}\\.asv"))) names.push_back(name);
+    for (const std::string& name : folder.FilesEndingWith(".asv")) {
+        const bool letters =
+            name.size() == 12 && std::all_of(name.begin(), name.begin() + 8,
+                                             [](char c) { return c >= 'a' && c <= 'z'; });
+        if (letters) names.push_back(name);
+    }
     return names;
 }
 
