@@ -61,6 +61,7 @@ bool WarnAboutEga() {
         messageWindow.ShowWithIcon(displayRecord.centerX, displayRecord.centerY,
                                    "Монитор EGA?!"_cp866, "Вы - извращенец! Продолжить?"_cp866, 2,
                                    textTable.confirmLabels.data(), messageIcons[kIconAlarm]);
+    // Only the second button declines; Escape and the close box (0) go on.
     if (answer == 2) return false;
     messageWindow.ShowWithIcon(displayRecord.centerX, displayRecord.centerY, "Ну, смотрите!"_cp866,
                                "Вы сами этого хотели"_cp866, 1, textTable.confirmLabels.data(),
