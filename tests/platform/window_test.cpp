@@ -246,4 +246,19 @@ TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
     }
 }
 
+TEST(WindowBackendWithoutDisplay, ModeCannotOpenAndOneLineSaysWhy) {
+    const auto out = std::filesystem::path(CEREBRIX_BINARY_DIR) / "test-output" / "no-display";
+    std::filesystem::create_directories(out);
+    const std::string errors = (out / "stderr.txt").string();
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 '" +
+        Probe() + "' 640 480 256 '" + (out / "x.xwd").string() + "' 2>'" + errors + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);  // the probe's status when OpenMode fails
+    std::ifstream in(errors);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("cerebrix: cannot open a window"), std::string::npos) << text;
+}
+
 }  // namespace
