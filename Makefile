@@ -4,7 +4,7 @@ PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-de
 	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build build-san play test test-plain test-san fuzz format bench clean
+.PHONY: deps build build-san play test test-plain test-san fuzz format format-check bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -39,7 +39,10 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	cd build-fuzz && ctest -L fuzz -j $(JOBS) --output-on-failure
 
-test: test-plain test-san fuzz
+test: format-check test-plain test-san fuzz
+
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 bench: build
 	./build/cerebrix_bench
