@@ -2,6 +2,7 @@
 #include "input/border.h"
 
 #include <algorithm>
+#include <cstdint>
 
 oBorder::oBorder(int16_t n) {
     Resize(n);
@@ -12,6 +13,8 @@ void oBorder::Resize(int16_t n) {
 }
 
 bool oBorder::Set(int16_t i, int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    // The last index would need a count beyond 16 bits: that growth fails like any other.
+    if (i == INT16_MAX) return false;
     if (i >= Count()) Resize(static_cast<int16_t>(i + 1));
     if (!InRange(i)) return false;
     entries[i] = Rect{left, top, right, bottom};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 
 TEST(Border, SetOnEmptyListGrowsIt) {
     oBorder list;
@@ -47,6 +48,10 @@ TEST(Border, OutOfRangeReadsGiveZeroAndWritesAreRefused) {
     }
     EXPECT_FALSE(list.Set(-1, 0, 0, 0, 0));
     EXPECT_EQ(list.Count(), 2);
+    // The last index cannot be reached: the growth fails and the list stays as it was.
+    EXPECT_FALSE(list.Set(INT16_MAX, 0, 0, 0, 0));
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetRight(1), 8);
 }
 
 TEST(Border, ResizeKeepsThePrefixAndZeroEmpties) {
