@@ -39,7 +39,10 @@ void mPopupWin::DoModal() {
         }
     }
     if (!canOpen) {
-        LogPopupNoMemory(className, left, top, right, bottom, static_cast<int32_t>(bytes));
+        // A panel of no size requested what imagesize answers for its edges.
+        const int32_t requested = width > 0 && height > 0 ? static_cast<int32_t>(bytes)
+                                                          : imagesize(left, top, right, bottom);
+        LogPopupNoMemory(className, left, top, right, bottom, requested);
         AfterClose();
         return;
     }

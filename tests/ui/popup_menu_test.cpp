@@ -149,6 +149,7 @@ TEST_F(PopupMenuTest, PanelThatCannotOpenLogsItsEdgesAndDrawsNothing) {
     EXPECT_EQ(Occurrences(log, "Not enough memory for mPopupWin"), 1);
     EXPECT_EQ(Occurrences(log, "left==10; top==10;"), 1);
     EXPECT_EQ(Occurrences(log, "right==9; bottom==110;"), 1);
+    EXPECT_EQ(Occurrences(log, "imagesizelong==4\r"), 1);  // imagesize of a panel 0 wide
     EXPECT_EQ(headless::PixelAt(10, 50), 0);
 }
 
