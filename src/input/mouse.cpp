@@ -94,9 +94,7 @@ void ObjectMouse::ShowCursor() {
 
     // The old program always saved into its 16 x 16 buffer; a hot spot outside the shape
     // makes getimage write a larger rectangle, so the buffer follows what it writes.
-    const size_t needed = static_cast<size_t>(std::abs(saveRight - saveLeft) + 1) *
-                              static_cast<size_t>(std::abs(saveBottom - saveTop) + 1) +
-                          4;
+    const size_t needed = SavedRectBytes(saveLeft, saveTop, saveRight, saveBottom);
     if (saveBuffer.size() < needed) saveBuffer.resize(needed);
     getimage(saveLeft, saveTop, saveRight, saveBottom, saveBuffer.data());
 
