@@ -257,6 +257,21 @@ TEST_F(ConfigFileTest, SaveWritesTheCurrentLayoutAndLoadsBackEverySetting) {
     EXPECT_EQ(gameSettings.defaultPercent, 12);
 }
 
+TEST_F(ConfigFileTest, LanguageOfTheRunIsNotStored) {
+    // The main menu flips the language for this run only; the file keeps useEnglish.
+    for (uint8_t useEnglish : {0, 1}) {
+        SCOPED_TRACE(int(useEnglish));
+        gameSettings = GameSettings{};
+        gameSettings.useEnglish = useEnglish;
+        gameSettings.russian = useEnglish;
+        ASSERT_TRUE(SaveConfig("lang.cfg"));
+        gameSettings = GameSettings{};
+        ASSERT_TRUE(LoadConfig("lang.cfg"));
+        EXPECT_EQ(gameSettings.useEnglish, useEnglish);
+        EXPECT_EQ(gameSettings.russian, useEnglish ? 0 : 1);
+    }
+}
+
 TEST_F(ConfigFileTest, FailedSaveLeavesTheOldFile) {
     gameSettings.autosaveFileName = "a.asv";
     ASSERT_TRUE(SaveConfig("keep.cfg"));

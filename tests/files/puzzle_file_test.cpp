@@ -263,6 +263,12 @@ TEST_F(PuzzleFileTest, FailedSaveLeavesTheOldFile) {
     MakeField(5, 5);
     EXPECT_FALSE(SaveGame("keep.sav"));
     EXPECT_EQ(ReadBytes("keep.sav"), before);
+    ASSERT_TRUE(SaveMap("keep.map"));
+    const Bytes mapBefore = ReadBytes("keep.map");
+    std::filesystem::create_directory("keep.map.tmp");
+    MakeField(4, 4);
+    EXPECT_FALSE(SaveMap("keep.map"));
+    EXPECT_EQ(ReadBytes("keep.map"), mapBefore);
     EXPECT_FALSE(SaveMap("no/such/folder.map"));
 }
 
