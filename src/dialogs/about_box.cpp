@@ -184,6 +184,9 @@ void AboutBox() {
     oBorder areas(2);
     areas.Set(kCloseBox, r - 26, 2, r - 2, 26);
     areas.Set(kFineButton, r - 100, y1 - 20, r - 2, y1 - 2);
+    // The menu comes here with its cursor still shown; the old program drew the panel under it,
+    // and the cursor's next hide put a square of the menu back onto the panel.
+    mouse.HideCursor();
     DrawPanel(areas);
 
     for (;;) {

@@ -19,7 +19,6 @@ constexpr int kSwatchesPerColumn = 16;
 constexpr int kCancelButton = 0;
 constexpr int kApplyButton = 1;
 constexpr int16_t kTitleColor = 91;
-constexpr int16_t kLabelColor = 2;
 constexpr int16_t kButtonColor = 7;
 constexpr int kDialogFrameSet = 12;
 constexpr int16_t kPassMs = 20;
@@ -77,7 +76,6 @@ void ColorOptionsDialog() {
 
     settextstyle(0, 0, 1);
     settextjustify(0, 0);
-    setcolor(kLabelColor);
     for (int k = 0; k < kSwatchCount; ++k) {
         FillSlotOval(geo.swatches[k], int16_t(k));
         DrawRoundFrame(&geo.swatches[k], 8, 12, 2, kRingsOutlined);
@@ -86,8 +84,7 @@ void ColorOptionsDialog() {
         const Rect& r = geo.slots[k];
         FillSlotOval(r, colors[k]);
         DrawFrame(&r, 8, 7, 2, kRingsOutlined);
-        setcolor(kLabelColor);
-        settextjustify(0, 0);
+        // The label is drawn in the colour the frame leaves: its inner ring's lower-right, 7.
         outtextxy(r.right + 4, r.bottom, textTable.colorLabels[k]);
     }
     const char* buttonLabels[2] = {textTable.cancel, textTable.apply};

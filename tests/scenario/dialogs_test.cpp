@@ -28,7 +28,7 @@ struct Point {
 // Main menu items at 640 x 480.
 constexpr Point kGameOptions{320, 340};
 constexpr Point kColorOptions{320, 400};
-constexpr Point kAbout{535, 220};
+constexpr Point kAbout{455, 220};  // inside the About panel, which spans x 140 to 500
 constexpr Point kSize{320, 210};
 constexpr Point kPasswords{320, 370};
 constexpr Point kNewPlaying{320, 150};
@@ -265,6 +265,9 @@ TEST_F(Dialogs, ColorOptionsPickASlotThenASwatch) {
     const Shot picked = folder.LoadShot("picked.png");
     EXPECT_EQ(picked.At(75, 31), 16);
     EXPECT_EQ(picked.At(47, 283), 16) << "the slot's oval shows its new colour";
+    // Slot labels are drawn in the colour the slot's frame leaves, 7.
+    EXPECT_EQ(picked.Count(61, 275, 200, 292, 7),
+              GlyphPixels(StandardFontData(), textTable.colorLabels[0]));
 }
 
 TEST_F(Dialogs, ColorOptionsCancelKeepsEveryColour) {
@@ -338,7 +341,11 @@ TEST_F(Dialogs, AboutFineThanksEveryTimeAndTheCloseBoxEnds) {
         EXPECT_TRUE(ShowsMessage(folder.LoadShot(name), thanks, textTable.thankYou)) << name;
     const Shot about = folder.LoadShot("about.png");
     EXPECT_EQ(about.At(145, 300), 15) << "the white panel";
-    EXPECT_EQ(folder.LoadShot("again.png").At(145, 300), 15) << "the panel stays after Fine!";
+    // Around the point that opened the box only the panel and its line at y 220 show: the
+    // cursor there was hidden before the panel was drawn, so no square of the menu came back.
+    const Shot again = folder.LoadShot("again.png");
+    EXPECT_EQ(again.Count(440, 205, 480, 240, 15) + again.Count(440, 205, 480, 240, 29), 41 * 36);
+    EXPECT_EQ(again.At(145, 300), 15) << "the panel stays after Fine!";
     EXPECT_EQ(folder.LoadShot("menu.png").At(145, 300), 0) << "the menu redrew itself";
 }
 
