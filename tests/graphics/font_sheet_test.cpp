@@ -60,6 +60,17 @@ TEST_F(FontSheet, FormatsAndCoverage) {
     }
 }
 
+// Cyrillic letters that only look like a Latin letter in cursive must not be drawn as it:
+// an upright "и" is a small "И", not a "u", and "п" is not an "n".
+TEST_F(FontSheet, CyrillicLettersAreNotLatinLookalikes) {
+    const std::pair<int, int> pairs[] = {{0xA8, 'u'}, {0xAF, 'n'}, {0xE2, 'm'}};
+    for (int16_t slot : {0, 1})
+        for (auto [cyrillic, latin] : pairs)
+            EXPECT_NE(graphState.fonts[static_cast<size_t>(slot)].glyphs[cyrillic],
+                      graphState.fonts[static_cast<size_t>(slot)].glyphs[latin])
+                << slot << " " << std::hex << cyrillic;
+}
+
 // Box-drawing glyphs must join their neighbours: the edge pixels of a horizontal double line
 // are set in the first and the last column, those of a vertical line in the top and bottom row.
 TEST_F(FontSheet, PseudoGraphicsReachTheCellEdges) {
