@@ -188,6 +188,9 @@ void AboutBox() {
     // and the cursor's next hide put a square of the menu back onto the panel.
     mouse.HideCursor();
     DrawPanel(areas);
+    // The loop looks at the buttons before it polls; the old program took the release that chose
+    // the box (from the pop-up, it can lie over "Fine!") as a click on the box. Poll once first.
+    mouse.Update();
 
     for (;;) {
         const int16_t area = mouse.FindArea(&areas);

@@ -349,4 +349,18 @@ TEST_F(Dialogs, AboutFineThanksEveryTimeAndTheCloseBoxEnds) {
     EXPECT_EQ(folder.LoadShot("menu.png").At(145, 300), 0) << "the menu redrew itself";
 }
 
+TEST_F(Dialogs, AboutChosenFromThePopupOverFineDoesNotThankAtOnce) {
+    // A pop-up opened at (420, 30) has "About..." on the row y 105 to 116, over "Fine!".
+    const MessageLayout thanks = Message(textTable.title, textTable.thankYou, 1);
+    Folder folder;
+    const auto result = folder.Run(
+        "wait 50\nmove 420 30\ndown right\nup right\nwait 150\nmove 430 110\nwait 150\n"
+        "down left\nup left\nwait 100\n" +
+        TakeShot("about.png") + Click(kAboutClose));
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const Shot about = folder.LoadShot("about.png");
+    EXPECT_EQ(about.At(145, 300), 15) << "the About box is open";
+    EXPECT_FALSE(ShowsMessage(about, thanks, textTable.thankYou));
+}
+
 }  // namespace
