@@ -1,4 +1,5 @@
 // Bitmap text: font registration, text style, drawing in two directions, text extents.
+#include <bit>
 #include <cstring>
 
 #include "graphics/graph.h"
@@ -100,7 +101,7 @@ void outtextxy(int16_t x, int16_t y, const char* text) {
             const auto b = static_cast<int16_t>(k * s);
             for (uint32_t mask = glyph[static_cast<size_t>(k)] & columns; mask != 0;
                  mask &= mask - 1) {
-                const auto column = static_cast<int16_t>(__builtin_ctz(mask));
+                const auto column = static_cast<int16_t>(std::countr_zero(mask));
                 const auto offset = static_cast<int16_t>(a + column * s);
                 if (vertical)
                     DrawCell(static_cast<int16_t>(x + b), static_cast<int16_t>(y - offset), s);
