@@ -45,12 +45,6 @@ constexpr int16_t kSolidFill = 1;
 
 bool running = false;
 
-Rect Area(int16_t index) {
-    Rect r;
-    fieldLayout.hotAreas.Get(index, &r.left, &r.top, &r.right, &r.bottom);
-    return r;
-}
-
 int16_t CentreX() {
     return static_cast<int16_t>(getmaxx() / 2);
 }
@@ -69,7 +63,7 @@ int16_t Notice(const char* title, const char* text, int icon) {
 }
 
 void RaiseButton(HotArea button) {
-    const Rect r = Area(button);
+    const Rect r = HotAreaRect(button);
     DrawFrame(&r, kColorButtonLight, kColorButtonDark, 2, kRingsRaised);
 }
 
@@ -81,7 +75,7 @@ void ShowPressedLook(int16_t area) {
                          static_cast<int16_t>(l.cursorY + 17)};
         DrawFrame(&bevel, kColorCellDark, kColorCellLight, 1, kRingsRaised);
     } else if (area == AreaStop || area == AreaEnd || area == AreaSave) {
-        const Rect r = Area(area);
+        const Rect r = HotAreaRect(area);
         DrawFrame(&r, kColorButtonDark, kColorButtonLight, 2, kRingsOutlined);
     }
 }
@@ -125,9 +119,11 @@ bool MistakesDialogue() {
             hintsOn = 0;
             return false;
         case 4:
+            // Discarded before the message: a window closed while it shows must not leave
+            // the lost game in the autosave.
+            DiscardField();
             Message(textTable.title, textTable.gameOver, 0, textTable.confirmLabels.data(),
                     kIconGameOver);
-            DiscardField();
             return true;
         default:
             Notice(textTable.alterEgoTitle, textTable.nothingYouCanDo, kIconWarning);
@@ -155,7 +151,7 @@ void MarkCell(bool left) {
     if (AllCellsMarked() && !editorMode) {
         if (gameSettings.messageAtEnd) Notice(textTable.title, textTable.youMayFinish, kIconInfo);
         setcolor(kColorEndReady);
-        DrawCenteredText(Area(AreaEnd), textTable.end);
+        DrawCenteredText(HotAreaRect(AreaEnd), textTable.end);
     }
 }
 
@@ -241,7 +237,7 @@ void PlayLoop() {
     DrawGameScreen();
     SetCursorCell(puzzleField.columnCount, puzzleField.rowCount);
     UpdateHighlight(true);
-    const Rect stop = Area(AreaStop);
+    const Rect stop = HotAreaRect(AreaStop);
     stopStrip.Start(stop.left, static_cast<int16_t>(stop.bottom + 2),
                     static_cast<int16_t>(stop.right + 26), static_cast<int16_t>(stop.bottom + 8));
     clueStrip.Start(l.areaLeft, static_cast<int16_t>(l.fieldBottom + 1),

@@ -33,10 +33,12 @@ inline std::filesystem::path ShotsDir() {
 }
 
 // The script ends with a pause, so its last command is seen before the end-of-script quit.
+// With throwOnQuit false a quit request calls the registered handler instead of throwing.
 inline void OpenScreen(int16_t mode, const platform::LocalTime& start = {2003, 2, 1, 12, 0, 0},
-                       int16_t driver = kDriverVesa) {
+                       int16_t driver = kDriverVesa, bool throwOnQuit = true) {
     headless::Setup setup;
     setup.start = start;
+    setup.throwOnQuit = throwOnQuit;
     setup.adapter = driver == kDriverVesa ? platform::Adapter::Vesa : platform::Adapter::Vga;
     headless::Reset(setup);
     initgraph(&driver, &mode, "");

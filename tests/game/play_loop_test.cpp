@@ -13,6 +13,8 @@
 #include "game/game_screen.h"
 #include "game/puzzle_field.h"
 #include "game_test_env.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "scenario/scenario_run.h"
 #include "shell/shell_objects.h"
 
@@ -69,9 +71,13 @@ TEST_F(PlayLoopTest, HighlightReachesSeventeenPixelsOutsideTheGridButClicksDoNot
     Prepare(10, 10, [](int, int) { return false; });
     const FieldLayout l = fieldLayout;
     const std::string row2 = std::to_string(l.fieldTop + 18 * 2 + 9);
+    const std::string column3 = std::to_string(l.fieldLeft + 18 * 3 + 9);
     Play("move " + std::to_string(l.fieldLeft - 17) + " " + row2 + "\nwait 50\nshot near.png\n" +
          "click " + std::to_string(l.fieldLeft - 17) + " " + row2 + "\nmove " +
-         std::to_string(l.fieldLeft - 19) + " " + row2 + "\nwait 50\nshot off.png\n" + Stop());
+         std::to_string(l.fieldLeft - 19) + " " + row2 + "\nwait 50\nshot off.png\n" + "move " +
+         column3 + " " + std::to_string(l.fieldTop - 17) + "\nwait 50\nshot above.png\n" +
+         "click " + column3 + " " + std::to_string(l.fieldTop - 17) + "\nmove " + column3 + " " +
+         std::to_string(l.fieldTop - 19) + "\nwait 50\nshot over.png\n" + Stop());
     PlayLoop();
     const scenario::Shot near = Shot("near.png");
     const scenario::Shot off = Shot("off.png");
@@ -80,6 +86,13 @@ TEST_F(PlayLoopTest, HighlightReachesSeventeenPixelsOutsideTheGridButClicksDoNot
     EXPECT_EQ(near.At(l.fieldRight + 1, l.fieldTop + 18 * 2 + 9), gameSettings.colorHighlight);
     EXPECT_EQ(off.At(l.fieldLeft + 9, l.fieldTop - 1), gameSettings.colorEmptyField);
     EXPECT_EQ(off.At(l.fieldRight + 1, l.fieldTop + 18 * 2 + 9), gameSettings.colorNumbers);
+    // Above the grid: column 3 and row 0, shown by the bars below column 3 and right of row 0.
+    const scenario::Shot above = Shot("above.png");
+    const scenario::Shot over = Shot("over.png");
+    EXPECT_EQ(above.At(l.fieldLeft + 18 * 3 + 9, l.fieldBottom + 1), gameSettings.colorHighlight);
+    EXPECT_EQ(above.At(l.fieldRight + 1, l.fieldTop + 9), gameSettings.colorHighlight);
+    EXPECT_EQ(over.At(l.fieldLeft + 18 * 3 + 9, l.fieldBottom + 1), gameSettings.colorNumbers);
+    EXPECT_EQ(over.At(l.fieldRight + 1, l.fieldTop + 9), gameSettings.colorNumbers);
     EXPECT_EQ(puzzleField.moveCount, 0);
 }
 
@@ -103,7 +116,14 @@ TEST_F(PlayLoopTest, MistakesDialogueOpensOnceAtTheFifthWrongMove) {
         int answer;
         bool discarded;
         uint8_t rewardAfter;
-    } cases[] = {{1, false, 1}, {2, false, 0}, {3, false, 0}, {4, true, 0}};
+        const char* const* title;
+        const char* const* reply;
+    } cases[] = {
+        {1, false, 1, &textTable.title, &textTable.wonderful},
+        {2, false, 0, &textTable.title, &textTable.veryKind},
+        {3, false, 0, &textTable.alterEgoTitle, &textTable.nothingYouCanDo},
+        {4, true, 0, &textTable.title, &textTable.gameOver},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE("answer " + std::to_string(c.answer));
         game_test::OpenScreen(game_test::kMode640x480);
@@ -123,6 +143,9 @@ TEST_F(PlayLoopTest, MistakesDialogueOpensOnceAtTheFifthWrongMove) {
         }
         Play(script);
         PlayLoop();
+        // No message follows the answer's own, so it is the window's last.
+        EXPECT_EQ(messageWindow.title, *c.title);
+        EXPECT_EQ(messageWindow.message->text, *c.reply);
         EXPECT_EQ(rewardKept, c.rewardAfter);
         if (c.discarded) {
             EXPECT_EQ(puzzleField.exists, 0);
@@ -139,6 +162,30 @@ TEST_F(PlayLoopTest, MistakesDialogueOpensOnceAtTheFifthWrongMove) {
             for (int xx = x + 2; xx <= x + 16; ++xx) black += headless::PixelAt(xx, yy) == 0;
         EXPECT_EQ(black, 15 * 15);
     }
+}
+
+// A window closed while "Game over" shows leaves the way the program does on a quit request,
+// and the lost game must not reach the autosave.
+TEST_F(PlayLoopTest, ClosingTheWindowAtGameOverWritesNoAutosave) {
+    game_test::OpenScreen(game_test::kMode640x480, {2003, 2, 1, 12, 0, 0}, kDriverVesa, false);
+    platform::SetQuitHandler([] {
+        if (PlayLoopRunning()) LeavePlayLoop();
+        throw headless::QuitRequested{};
+    });
+    Prepare(10, 10, [](int, int) { return false; });
+    std::string script;
+    for (int k = 0; k < 5; ++k) script += Click(k, 0);
+    script += "wait 30\nclick " +
+              game_test::MessageButton(textTable.tooManyMistakes, textTable.hintsTurnedOff, 4,
+                                       textTable.mistakeLabels.data(), 4) +
+              "\n";
+    Play(script);  // the script's end asks to quit while the message waits
+    EXPECT_THROW(PlayLoop(), headless::QuitRequested);
+    platform::SetQuitHandler({});
+    messageWindow.Close();
+    EXPECT_EQ(messageWindow.message->text, textTable.gameOver);
+    EXPECT_EQ(puzzleField.exists, 0);
+    EXPECT_FALSE(Exists("autosave.asv"));
 }
 
 TEST_F(PlayLoopTest, WithoutIndicatedMovesWrongOnesAreCountedButNeverShown) {
