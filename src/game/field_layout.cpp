@@ -33,3 +33,9 @@ void ComputeLayout() {
     if (l.fieldLeft - l.areaLeft < kCornerWidth) l.areaLeft = l.fieldLeft - kCornerWidth;
     if (l.fieldTop - l.areaTop < kCornerHeight) l.areaTop = l.fieldTop - kCornerHeight;
 }
+
+Rect HotAreaRect(int16_t index) {
+    Rect r;
+    fieldLayout.hotAreas.Get(index, &r.left, &r.top, &r.right, &r.bottom);
+    return r;
+}

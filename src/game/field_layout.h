@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "input/border.h"
+#include "input/rect.h"
 
 // Pitch of the cell grid; a cell's square is 15 x 15 inside a one-pixel bevel.
 inline constexpr int16_t kCellSize = 18;
@@ -39,3 +40,5 @@ extern FieldLayout fieldLayout;
 
 // Clue area and grid corner for the live field on the open screen.
 void ComputeLayout();
+// The rectangle of one of the hot areas.
+Rect HotAreaRect(int16_t index);

@@ -57,12 +57,6 @@ constexpr int16_t kColorCellLight = 29, kColorCellDark = 26;
 constexpr int16_t kClueRowPitch = 10;     // between the runs of a column clue
 constexpr int16_t kClueColumnPitch = 22;  // between the runs of a row clue
 
-Rect Area(int16_t index) {
-    Rect r;
-    fieldLayout.hotAreas.Get(index, &r.left, &r.top, &r.right, &r.bottom);
-    return r;
-}
-
 void SetArea(HotArea index, int left, int top, int right, int bottom) {
     fieldLayout.hotAreas.Set(index, static_cast<int16_t>(left), static_cast<int16_t>(top),
                              static_cast<int16_t>(right), static_cast<int16_t>(bottom));
@@ -92,6 +86,8 @@ void DrawStars(int16_t width, int16_t height) {
     }
 }
 
+// Growing by the remainder (not up to the next tile) is kept as the old program had it: for
+// some sizes the edge tiles still stop short of a corner and leave a strip of background.
 void AdjustFrame() {
     FieldLayout& l = fieldLayout;
     int16_t r = static_cast<int16_t>((l.frameRight - l.frameLeft - 5) % kFrameTileWidth);
@@ -195,8 +191,8 @@ void DrawCornerBox() {
 }
 
 void DrawLabels() {
-    const Rect column = Area(AreaColumnBox);
-    const Rect row = Area(AreaRowBox);
+    const Rect column = HotAreaRect(AreaColumnBox);
+    const Rect row = HotAreaRect(AreaRowBox);
     setcolor(kColorLabels);
     settextjustify(kJustifyRight, kJustifyTop);
     Text(column.left + 2, column.top + 8, textTable.columnLabel);
@@ -207,7 +203,7 @@ void DrawButtons() {
     const HotArea buttons[] = {AreaStop, AreaEnd, AreaSave};
     const char* captions[] = {textTable.stop, textTable.end, textTable.save};
     for (int b = 0; b < 3; ++b) {
-        const Rect r = Area(buttons[b]);
+        const Rect r = HotAreaRect(buttons[b]);
         setfillstyle(kSolidFill, kColorButtonFace);
         Bar(r.left, r.top, r.right, r.bottom);
         DrawFrame(&r, kColorButtonLight, kColorButtonDark, 2, kRingsRaised);
@@ -291,7 +287,7 @@ void DrawGameScreen() {
     DrawLabels();
     DrawButtons();
     DrawDayPicture();
-    const Rect save = Area(AreaSave);
+    const Rect save = HotAreaRect(AreaSave);
     Picture(kPictureUnderSave).Draw(save.left, static_cast<int16_t>(save.bottom + 10));
 
     for (int i = 0; i < f.columnCount; ++i)
@@ -324,8 +320,8 @@ void UpdateHighlight(bool first) {
     FieldLayout& l = fieldLayout;
     mouse.HideCursor();
     setfillstyle(kSolidFill, 0);
-    const Rect columnBox = Area(AreaColumnBox);
-    const Rect rowBox = Area(AreaRowBox);
+    const Rect columnBox = HotAreaRect(AreaColumnBox);
+    const Rect rowBox = HotAreaRect(AreaRowBox);
     if (first) {
         FillOval(columnBox, kColorBoxes);
         FillOval(rowBox, kColorBoxes);
@@ -379,14 +375,14 @@ void DrawLineState(LineKind kind, int index, bool cleared) {
 void DrawDayPicture() {
     const int hour = platform::Now().hour;
     const bool day = hour > GameSettings::clockDayFromHour && hour < GameSettings::clockDayToHour;
-    const Rect stop = Area(AreaStop);
+    const Rect stop = HotAreaRect(AreaStop);
     Picture(day ? kPictureDay : kPictureNight).Draw(static_cast<int16_t>(stop.right + 6), stop.top);
 }
 
 void DrawClock() {
     char text[16] = {};
     FormatClockTime(text);
-    const Rect stop = Area(AreaStop);
+    const Rect stop = HotAreaRect(AreaStop);
     setfillstyle(kSolidFill, gameSettings.colorClockBackground);
     Bar(stop.right + 28, stop.top, stop.right + 98, stop.top + 20);
     setcolor(gameSettings.colorClockDigits);

@@ -97,9 +97,13 @@ TEST_F(ResultsTest, TopGradeRewardNeedsThePasswordNoCensorshipAndKeptReward) {
         Typing typing;
         bool uncovered, noPorno, censorshipWord;
     } cases[] = {
-        {0, 1, Right, true, false, false},          {0, 1, WrongThenCancel, false, false, true},
-        {0, 1, WrongThenRight, true, false, false}, {0, 0, Right, false, true, false},
-        {1, 1, None, false, false, true},           {1, 0, None, false, true, false},
+        {0, 1, Right, true, false, false},
+        {0, 1, WrongThenCancel, false, false, true},
+        {0, 1, WrongThenRight, true, false, false},
+        {0, 0, Right, false, true, false},
+        {0, 0, WrongThenCancel, false, true, false},
+        {1, 1, None, false, false, true},
+        {1, 0, None, false, true, false},
     };
     int index = 0;
     for (const auto& c : cases) {
