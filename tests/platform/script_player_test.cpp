@@ -150,9 +150,35 @@ TEST_F(ScriptPlayer, KeyIsWaitingFromTheFirstKeyboardPoll) {
 TEST_F(ScriptPlayer, AltIsHeldBetweenDownAndUp) {
     Load("alt down\nalt up");
     EXPECT_TRUE(platform::AltHeld());
-    platform::MouseButtons();
-    platform::MouseButtons();
+    RunPass();  // its button read is the first after the command: the count starts there
+    EXPECT_TRUE(platform::AltHeld());
+    RunPass();
     EXPECT_FALSE(platform::AltHeld());
+}
+
+TEST_F(ScriptPlayer, PassThatSeesAChangeSeesNoOtherCommand) {
+    // Passes that end with a keyboard poll, as a modal window's do: a command applied there
+    // is first seen by the next pass's button read, and that pass must see nothing more.
+    platform::MouseSetLimits(0, 640, 0, 480);
+    Load("click 10 10\nkey esc\ndown right");
+    struct Seen {
+        int buttons;
+        bool key;
+    };
+    std::vector<Seen> passes;
+    for (int i = 0; i < 16; ++i) {
+        const int buttons = RunPass().buttons;
+        const bool key = platform::KeyWaiting();
+        if (key) platform::ReadKey();
+        passes.push_back({buttons, key});
+    }
+    int changes = 0;
+    for (size_t i = 1; i < passes.size(); ++i) {
+        const int seen = (passes[i].buttons != passes[i - 1].buttons) + passes[i].key;
+        EXPECT_LE(seen, 1) << "pass " << i;
+        changes += seen;
+    }
+    EXPECT_EQ(changes, 4);  // press, release, key, right press
 }
 
 TEST_F(ScriptPlayer, WaitLetsTheProgramRunOnInVirtualTime) {

@@ -38,9 +38,11 @@ struct ScriptError {
     std::string reason;
 };
 // Checks the whole text and, when it is valid, appends its commands to the script.
-// Each command applies at the program's next mouse or keyboard poll, then at least two
-// mouse polls pass before the next one (a program blocked in ReadKey, or one that polls
-// only the keyboard for a second of virtual time, lets the next command through).
+// Each command applies at the program's next mouse or keyboard poll; the next one waits
+// until the program has read the buttons (the read that sees a button change) and made two
+// more mouse polls after that read, so a pass that sees one change never sees the next. A
+// program blocked in ReadKey, or one that polls only the keyboard for a second of virtual
+// time, lets the next command through.
 std::optional<ScriptError> LoadScript(std::string_view text);
 // Every loaded command has been applied.
 bool ScriptDone();

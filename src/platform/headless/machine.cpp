@@ -46,7 +46,10 @@ struct Machine {
     bool scriptLoaded = false;
     bool endQuitSent = false;
     long mousePolls = 0, keyboardPolls = 0;
-    long mousePollsAtApply = -kMousePollsBetweenCommands;
+    // The program has read the buttons since the last command applied, and the mouse poll
+    // count just after that read: a change is seen there, and the pass has to go on from it.
+    bool commandSeen = true;
+    long mousePollsAtSeen = -kMousePollsBetweenCommands;
     int64_t msAtApply = 0;
     int64_t waitUntilMs = -1;
     long pollsSinceDelay = 0;
@@ -189,13 +192,31 @@ void Apply(const Step& s) {
     }
 }
 
-enum class PollKind { Mouse, Keyboard, BlockedKeyRead };
+enum class PollKind { Buttons, Motion, Keyboard, BlockedKeyRead };
 
+// The mouse polls are counted from the first button read at or after the command, not from the
+// command itself: one applied at the end of a pass would otherwise let the next one apply in the
+// very pass that sees it (a release and a key in one pass, and the window closing on that
+// release swallows the key).
 bool GapPassed(PollKind kind) {
     const Machine& m = M();
-    if (m.mousePolls - m.mousePollsAtApply >= kMousePollsBetweenCommands) return true;
     if (kind == PollKind::BlockedKeyRead) return true;
+    if (m.commandSeen && m.mousePolls - m.mousePollsAtSeen >= kMousePollsBetweenCommands) {
+        return true;
+    }
     return kind == PollKind::Keyboard && m.virtualMs - m.msAtApply >= kKeyboardOnlyGapMs;
+}
+
+void CountPoll(PollKind kind) {
+    Machine& m = M();
+    if (kind == PollKind::Buttons && !m.commandSeen) {
+        m.commandSeen = true;
+        m.mousePollsAtSeen = m.mousePolls + 1;
+    }
+    if (kind == PollKind::Buttons || kind == PollKind::Motion)
+        ++m.mousePolls;
+    else
+        ++m.keyboardPolls;
 }
 
 // Runs at every poll, before the poll reads the machine's state.
@@ -205,7 +226,6 @@ void Poll(PollKind kind) {
         m.pollsSinceDelay = 0;
         AdvanceClock(1);
     }
-    const bool mouse = kind == PollKind::Mouse;
     bool apply = true;
     if (m.waitUntilMs >= 0) {
         if (m.virtualMs < m.waitUntilMs)
@@ -217,30 +237,21 @@ void Poll(PollKind kind) {
         if (!m.script.empty()) {
             const Step step = m.script.front();
             m.script.pop_front();
-            m.mousePollsAtApply = m.mousePolls + (mouse ? 1 : 0);
+            m.commandSeen = false;
             m.msAtApply = m.virtualMs;
             m.lastInputMs = m.virtualMs;
-            if (mouse)
-                ++m.mousePolls;
-            else
-                ++m.keyboardPolls;
+            CountPoll(kind);
             Apply(step);
             return;
         }
         if (m.scriptLoaded && m.setup.quitAtScriptEnd && !m.endQuitSent) {
             m.endQuitSent = true;
-            if (mouse)
-                ++m.mousePolls;
-            else
-                ++m.keyboardPolls;
+            CountPoll(kind);
             RequestQuit();
             return;
         }
     }
-    if (mouse)
-        ++m.mousePolls;
-    else
-        ++m.keyboardPolls;
+    CountPoll(kind);
 }
 
 }  // namespace
@@ -370,12 +381,12 @@ void MouseSetLimits(int minX, int maxX, int minY, int maxY) {
 }
 
 int MouseButtons() {
-    headless::Poll(headless::PollKind::Mouse);
+    headless::Poll(headless::PollKind::Buttons);
     return M().setup.mouse ? M().buttons : 0;
 }
 
 void MouseMotion(int& dx, int& dy) {
-    headless::Poll(headless::PollKind::Mouse);
+    headless::Poll(headless::PollKind::Motion);
     dx = dy = 0;
     if (!M().setup.mouse) return;
     M().model.MotionTo(M().pointer.x, M().pointer.y, dx, dy);
