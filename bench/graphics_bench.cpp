@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kPixelsPerRun = 100000;
 constexpr int kTextLines = 1000;
-constexpr const char* kLine = "The quick brown fox jumps over the lazy dog 0123456789";
+// 40 characters: a line of the 16-wide large font still fits a 640-pixel screen.
+constexpr const char* kLine = "Quick brown fox jumps over the lazy dog!";
 
 // Mode index 1 is 640 x 480, 4 is 1280 x 1024.
 void OpenMode(int16_t modeIndex) {
