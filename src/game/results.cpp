@@ -255,13 +255,17 @@ void ShowResults() {
 
     do {
         mouse.Update();
-        if (gameSettings.slowProcessor || Scaled(100) < 5) {
+        const bool cursorRedrawn = gameSettings.slowProcessor || Scaled(100) < 5;
+        if (cursorRedrawn) {
             // Keeps the cursor drawn over the animation.
             mouse.HideCursor();
             mouse.ShowCursor();
             platform::DelayMs(1);
         }
         if (correct) FireworksPass(width, cx, cy);
+        // The old loop ran at the machine's speed; today that is tens of thousands of passes a
+        // second, a blur of bursts and a busy core, so every pass takes at least a millisecond.
+        if (!cursorRedrawn) platform::DelayMs(1);
     } while (!mouse.LeftReleased());
 
     if (!correct) Notice(textTable.title, textTable.dontTakeOffence);
