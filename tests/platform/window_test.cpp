@@ -246,6 +246,35 @@ TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
     }
 }
 
+TEST_F(WindowBackend, ChangedRowsReachTheWindowAtAWaitNotAtAPoll) {
+    // A window's loop polls the keys with its cursor hidden; showing that frame would make
+    // the cursor flicker. The probe paints the second quarter of the rows white.
+    const std::string polled = (outDir_ / "polled.xwd").string();
+    const std::string waited = (outDir_ / "waited.xwd").string();
+    std::string output;
+    ASSERT_EQ(RunProbe("640 480 256 '" + (outDir_ / "grid.xwd").string() + "' --repaint '" +
+                           polled + "' '" + waited + "'",
+                       output),
+              0)
+        << output;
+    Dump before, after;
+    ASSERT_TRUE(ReadDump(polled, before));
+    ASSERT_TRUE(ReadDump(waited, after));
+    auto gridColour = [](int index) {
+        const platform::Rgb c = platform::PaletteColor(256, static_cast<uint8_t>(index));
+        return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    };
+    const uint32_t white = 0xFFFFFF;
+    // Window rows 1280 x 960: the band is 240..479; cells are 80 x 60 window pixels.
+    const int x = 8 * 80 + 40;
+    EXPECT_EQ(before.At(x, 300), gridColour(5 * 16 + 8));
+    EXPECT_EQ(after.At(x, 240), white);
+    EXPECT_EQ(after.At(x, 479), white);
+    EXPECT_EQ(after.At(x, 239), gridColour(3 * 16 + 8));
+    EXPECT_EQ(after.At(x, 480), gridColour(8 * 16 + 8));
+    EXPECT_EQ(after.At(x, 900), gridColour(15 * 16 + 8));
+}
+
 TEST(WindowBackendWithoutDisplay, ModeCannotOpenAndOneLineSaysWhy) {
     const auto out = std::filesystem::path(CEREBRIX_BINARY_DIR) / "test-output" / "no-display";
     std::filesystem::create_directories(out);

@@ -126,6 +126,12 @@ void PumpEvents() {
             case SDL_QUIT:
                 RequestQuit();
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The texture may have lost its pixels: send the whole frame again.
+                w.shownFrame.clear();
+                w.needsPresent = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                     RequestQuit();
@@ -175,28 +181,53 @@ void PumpEvents() {
     }
 }
 
+// The band of rows [first, last) in which the frame differs from the one the window shows;
+// empty (first == last) when nothing changed.
+void ChangedRows(int& first, int& last) {
+    const Window& w = W();
+    first = 0;
+    last = w.height;
+    if (w.shownFrame.size() != w.frame.size()) return;
+    const size_t row = static_cast<size_t>(w.width);
+    auto differs = [&](int y) {
+        return std::memcmp(&w.frame[y * row], &w.shownFrame[y * row], row) != 0;
+    };
+    while (first < last && !differs(first)) ++first;
+    while (last > first && !differs(last - 1)) --last;
+}
+
+// Only the changed rows are converted and sent; the renderer scales the mode-sized texture.
 void Present() {
     Window& w = W();
     if (!w.open || w.renderer == nullptr) return;
-    const bool changed = w.shownFrame != w.frame;
-    if (!changed && !w.needsPresent) return;
     const Uint64 now = SDL_GetTicks64();
     if (now - w.lastPresentMs < static_cast<Uint64>(w.refreshMs)) return;  // at the next wait
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(w.texture, nullptr, &pixels, &pitch) == 0) {
-        ConvertFrame(w.frame.data(), w.width, w.height, w.width, w.table,
-                     static_cast<uint32_t*>(pixels), pitch / 4);
-        SDL_UnlockTexture(w.texture);
+    int first = 0, last = 0;
+    ChangedRows(first, last);
+    if (first == last && !w.needsPresent) return;
+    if (first < last) {
+        const SDL_Rect band{0, first, w.width, last - first};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(w.texture, &band, &pixels, &pitch) == 0) {
+            const size_t offset = static_cast<size_t>(first) * w.width;
+            ConvertFrame(w.frame.data() + offset, w.width, band.h, w.width, w.table,
+                         static_cast<uint32_t*>(pixels), pitch / 4);
+            SDL_UnlockTexture(w.texture);
+            if (w.shownFrame.size() != w.frame.size()) w.shownFrame.resize(w.frame.size());
+            std::memcpy(w.shownFrame.data() + offset, w.frame.data() + offset,
+                        static_cast<size_t>(band.h) * w.width);
+        }
     }
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
     const SDL_Rect dst = PictureRect(outW, outH);
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
+    if (dst.w != outW || dst.h != outH) {
+        SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(w.renderer);
+    }
     SDL_RenderCopy(w.renderer, w.texture, nullptr, &dst);
     SDL_RenderPresent(w.renderer);
-    w.shownFrame = w.frame;
     w.needsPresent = false;
     w.lastPresentMs = now;
 }
@@ -381,9 +412,9 @@ MouseInfo MouseVersionInfo() {
 
 // ---- Keyboard ----
 
+// Not a wait: screens poll the keys with the cursor hidden, and that frame is not for showing.
 bool KeyWaiting() {
     PumpEvents();
-    Present();
     return !W().keys.empty();
 }
 

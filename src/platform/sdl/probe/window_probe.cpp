@@ -1,14 +1,18 @@
 // cerebrix-window-probe: shows every colour index in the window backend, for the window test.
 //
 // cerebrix-window-probe WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--input XDOTOOL-ARGS]
-//                       [--pointer X Y]
+//                       [--pointer X Y] [--repaint POLLED.xwd WAITED.xwd]
 // fills the mode with a 16 x 16 grid of cells (cell = row * 16 + column); resizes the window;
 // sends the input (xdotool, pointer over the window) and prints the BIOS codes that arrive:
 // "keys 0x011B ..."; dumps the window with xwd; with --pointer moves the system pointer to
-// that window pixel and prints where the motion counts put the program's cursor: "cursor X Y".
+// that window pixel and prints where the motion counts put the program's cursor: "cursor X Y";
+// with --repaint paints the second quarter of the rows white, polls keyboard and mouse without
+// waiting and dumps the window, then waits and dumps it again.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/platform.h"
 
@@ -28,7 +32,7 @@ bool Run(const std::string& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resize, input, pointer;
+    std::string resize, input, pointer, polledDump, waitedDump;
     bool usage = argc < 5;
     for (int i = 5; i < argc && !usage; ++i) {
         const std::string option = argv[i];
@@ -38,6 +42,10 @@ int main(int argc, char** argv) {
             (option == "--resize" ? resize : pointer) =
                 std::string(argv[i + 1]) + " " + argv[i + 2];
             i += 2;
+        } else if (option == "--repaint" && i + 2 < argc) {
+            polledDump = argv[i + 1];
+            waitedDump = argv[i + 2];
+            i += 2;
         } else {
             usage = true;
         }
@@ -45,7 +53,7 @@ int main(int argc, char** argv) {
     if (usage) {
         std::fprintf(stderr,
                      "usage: %s WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--input ARGS] "
-                     "[--pointer X Y]\n",
+                     "[--pointer X Y] [--repaint POLLED.xwd WAITED.xwd]\n",
                      argv[0]);
         return 2;
     }
@@ -91,6 +99,20 @@ int main(int argc, char** argv) {
             y += dy;
         }
         std::printf("cursor %d %d\n", x, y);
+    }
+    if (!polledDump.empty()) {
+        for (int y = height / 4; y < height / 2; ++y)
+            for (int x = 0; x < width; ++x) fb[y * platform::Stride() + x] = 15;
+        // Long past a display refresh: only a wait may show the new frame.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        int dx = 0, dy = 0;
+        platform::KeyWaiting();
+        platform::AltHeld();
+        platform::MouseButtons();
+        platform::MouseMotion(dx, dy);
+        if (!Run("xwd -silent -name Cerebrix -out '" + polledDump + "'")) return 3;
+        PresentFor(100);
+        if (!Run("xwd -silent -name Cerebrix -out '" + waitedDump + "'")) return 3;
     }
     platform::CloseMode();
     return 0;
