@@ -50,6 +50,9 @@ TEST_F(HeadlessCli, BadArgumentsAndScriptsStopWithStatus2AndSayWhy) {
         {"", "--script", "--script needs a value"},
         {"", "--time '2003-02-30 12:00:00'", "--time"},
         {"", "--time '2003-02-01 12:00'", "--time"},
+        {"", "--time '2003-02-01 12:00:+5'", "--time"},
+        {"", "--time '2003-02-01  2:00:05'", "--time"},
+        {"", "--time '2003-02-01T12:00:05'", "--time"},
         {"", "--script missing.txt", "cannot read script missing.txt"},
         {"", "--script bad.txt", "script line 4"},
         {"CEREBRIX_ADAPTER=cga", "", "CEREBRIX_ADAPTER"},
@@ -72,6 +75,14 @@ TEST_F(HeadlessCli, ScriptRunsTheProgramWritesShotsAndEndsWithQuit) {
     // Width and height of the default mode in the IHDR chunk.
     EXPECT_EQ((header[18] << 8) | header[19], 640);
     EXPECT_EQ((header[22] << 8) | header[23], 480);
+
+    // Arguments after -- are the program's own: -800 asks for 800 x 600.
+    EXPECT_EQ(Run("", "--script demo.txt -- -800"), 0) << stderr_;
+    std::ifstream large(dir_ / "menu.png", std::ios::binary);
+    ASSERT_TRUE(large);
+    large.read(reinterpret_cast<char*>(header), sizeof header);
+    EXPECT_EQ((header[18] << 8) | header[19], 800);
+    EXPECT_EQ((header[22] << 8) | header[23], 600);
 }
 
 TEST_F(HeadlessCli, NoMouseDriverEndsTheProgramWithStatus1) {

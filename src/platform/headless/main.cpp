@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/adapter.h"
@@ -23,13 +24,21 @@ int Fail(const std::string& message) {
     return kBadArgument;
 }
 
+// Exactly "YYYY-MM-DD HH:MM:SS": digits where the pattern has them, nothing else.
 bool ParseTime(const std::string& text, platform::LocalTime& t) {
-    int n = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour,
-                    &t.minute, &t.second, &n) != 6 ||
-        n != static_cast<int>(text.size()) || text.size() != 19) {
-        return false;
+    constexpr std::string_view kPattern = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != kPattern.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kPattern[i] == 'd' ? !digit : text[i] != kPattern[i]) return false;
     }
+    auto number = [&](size_t at, size_t length) { return std::stoi(text.substr(at, length)); };
+    t.year = number(0, 4);
+    t.month = number(5, 2);
+    t.day = number(8, 2);
+    t.hour = number(11, 2);
+    t.minute = number(14, 2);
+    t.second = number(17, 2);
     static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (t.year < 1980 || t.year > 2099 || t.month < 1 || t.month > 12) return false;
     const bool leap = t.year % 4 == 0 && (t.year % 100 != 0 || t.year % 400 == 0);
