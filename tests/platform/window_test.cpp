@@ -213,13 +213,13 @@ TEST_F(WindowBackend, KeysAndTypedTextArriveAsBiosCodesAndAltEnterStaysInTheWind
     ASSERT_EQ(RunProbe("640 480 256 '" + (outDir_ / "keys.xwd").string() +
                            "' --input \"key Escape F1 Return KP_Enter BackSpace ctrl+c Left "
                            "shift+Tab F12 Delete Insert Home End Prior Next Up Down Right Tab "
-                           "alt+Return type 'Ab 1~'\"",
+                           "alt+Return KP_Up KP_Home KP_Delete type 'Ab 1~'\"",
                        output),
               0)
         << output;
     EXPECT_EQ(output,
               "keys 0x011B 0x3B00 0x1C0D 0x1C0D 0x0E08 0x2E03 0x4B00 0x0F00 0x8600 0x5300 0x5200 "
-              "0x4700 0x4F00 0x4900 0x5100 0x4800 0x5000 0x4D00 0x0F09 "
+              "0x4700 0x4F00 0x4900 0x5100 0x4800 0x5000 0x4D00 0x0F09 0x4800 0x4700 0x5300 "
               "0x1E41 0x3062 0x3920 0x0231 0x297E\n");
 }
 

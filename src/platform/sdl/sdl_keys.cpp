@@ -68,6 +68,33 @@ uint16_t BiosCodeForKey(SDL_Keycode key, Uint16 modifiers) {
             break;
     }
     if (key >= SDLK_F1 && key <= SDLK_F12) return FunctionKey(key - SDLK_F1 + 1, modifiers);
+    // Without Num Lock the keypad is the cursor block; with it, its digits arrive as text.
+    if (!(modifiers & KMOD_NUM)) {
+        switch (key) {
+            case SDLK_KP_7:
+                return key::kHome;
+            case SDLK_KP_8:
+                return key::kUp;
+            case SDLK_KP_9:
+                return key::kPgUp;
+            case SDLK_KP_4:
+                return key::kLeft;
+            case SDLK_KP_6:
+                return key::kRight;
+            case SDLK_KP_1:
+                return key::kEnd;
+            case SDLK_KP_2:
+                return key::kDown;
+            case SDLK_KP_3:
+                return key::kPgDn;
+            case SDLK_KP_0:
+                return key::kInsert;
+            case SDLK_KP_PERIOD:
+                return key::kDelete;
+            default:
+                break;
+        }
+    }
     // Ctrl with a letter gives its control character; no text input arrives for it.
     if ((modifiers & KMOD_CTRL) && !(modifiers & KMOD_ALT) && key >= SDLK_a && key <= SDLK_z) {
         const uint16_t scan = KeyCodeForChar(static_cast<uint8_t>(key)) & 0xFF00;
