@@ -31,13 +31,12 @@ uint8_t Backdrop(int number) {
         case 9:
         case 37:
             return 205;  // game-screen background
-        case 10:
+        case 4:          // a white cell
+        case 5:
+        case 10:  // About panel
         case 36:
         case 41:
-            return 15;  // About panel
-        case 4:
-        case 5:
-            return 15;  // a white cell
+            return 15;
         case 6:
             return 1;  // a set check box
         case 7:

@@ -44,7 +44,7 @@ Font ReadSheet(const std::string& file) {
                 else if (text[c] != '.')
                     Fail(file, lineNo, "only '#' and '.' in a row");
             }
-            font.masks[static_cast<size_t>(code * font.rows + row)] = mask;
+            font.masks[static_cast<size_t>(code) * font.rows + row] = mask;
             if (++row == font.rows) code = -1;
             continue;
         }
@@ -60,7 +60,7 @@ Font ReadSheet(const std::string& file) {
         }
         if (key.rfind("0x", 0) != 0) Fail(file, lineNo, "expected a glyph code");
         if (font.width == 0 || font.rows == 0) Fail(file, lineNo, "width and rows come first");
-        if (font.masks.empty()) font.masks.assign(static_cast<size_t>(256 * font.rows), 0);
+        if (font.masks.empty()) font.masks.assign(256 * static_cast<size_t>(font.rows), 0);
         code = std::stoi(key.substr(2), nullptr, 16);
         if (code < 0 || code > 255 || seen[static_cast<size_t>(code)])
             Fail(file, lineNo, "bad or repeated glyph code");
@@ -68,7 +68,7 @@ Font ReadSheet(const std::string& file) {
         row = 0;
     }
     if (code >= 0) Fail(file, lineNo, "glyph cut short");
-    if (font.masks.empty()) font.masks.assign(static_cast<size_t>(256 * font.rows), 0);
+    if (font.masks.empty()) font.masks.assign(256 * static_cast<size_t>(font.rows), 0);
     return font;
 }
 

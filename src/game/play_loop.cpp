@@ -41,7 +41,6 @@ constexpr int kTwinkleStarBelow = 100;  // one point in a hundred lights up
 constexpr int16_t kColorCellLight = 29, kColorCellDark = 26;
 constexpr int16_t kColorButtonLight = 28, kColorButtonDark = 24;
 constexpr int16_t kColorEndReady = 15;
-constexpr int16_t kSolidFill = 1;
 
 bool running = false;
 

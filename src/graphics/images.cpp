@@ -25,8 +25,8 @@ uint16_t imagesize(int16_t left, int16_t top, int16_t right, int16_t bottom) {
 }
 
 size_t SavedRectBytes(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-    const auto width = static_cast<size_t>(std::abs(right - left) + 1);
-    const auto height = static_cast<size_t>(std::abs(bottom - top) + 1);
+    const auto width = static_cast<size_t>(std::abs(right - left)) + 1;
+    const auto height = static_cast<size_t>(std::abs(bottom - top)) + 1;
     return width * height + kHeaderBytes;
 }
 

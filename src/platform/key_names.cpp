@@ -67,7 +67,8 @@ uint8_t ScanCodeForChar(uint8_t c) {
     }
     for (int row = 0; row < 4; ++row) {
         for (size_t i = 0; i < kRowKeys[row].size(); ++i) {
-            if (kRowKeys[row][i] == c || kRowShifted[row][i] == c) {
+            if (static_cast<uint8_t>(kRowKeys[row][i]) == c ||
+                static_cast<uint8_t>(kRowShifted[row][i]) == c) {
                 return static_cast<uint8_t>(kRowFirstScan[row] + i);
             }
         }
