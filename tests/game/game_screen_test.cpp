@@ -213,7 +213,7 @@ TEST_F(GameScreenTest, HighlightFollowsTheCursorAndLeavesThePlainScreenBehind) {
     EXPECT_FALSE(fieldLayout.highlightShown);
     EXPECT_EQ(Highlight(6, 2).above, gameSettings.colorEmptyField);
     EXPECT_EQ(Highlight(6, 2).right, gameSettings.colorNumbers);
-    int16_t bl, bt, br, bb;
+    int16_t bl = 0, bt = 0, br = 0, bb = 0;
     fieldLayout.hotAreas.Get(AreaColumnBox, &bl, &bt, &br, &bb);
     EXPECT_EQ(
         CountColor((bl + br) / 2 - 9, (bt + bb) / 2 - 5, (bl + br) / 2 + 9, (bt + bb) / 2 + 4, 65),

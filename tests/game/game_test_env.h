@@ -27,7 +27,7 @@ constexpr int16_t kMode640x480 = 1;
 constexpr int16_t kMode1280x1024 = 4;
 
 inline std::filesystem::path ShotsDir() {
-    const std::filesystem::path dir = std::filesystem::path(CEREBRIX_BINARY_DIR) / "shots_game";
+    std::filesystem::path dir = std::filesystem::path(CEREBRIX_BINARY_DIR) / "shots_game";
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -95,7 +95,7 @@ inline std::string CellPoint(int column, int row) {
            std::to_string(fieldLayout.fieldTop + kCellSize * row + 9);
 }
 inline std::string AreaPoint(int16_t area) {
-    int16_t l, t, r, b;
+    int16_t l = 0, t = 0, r = 0, b = 0;
     fieldLayout.hotAreas.Get(area, &l, &t, &r, &b);
     return std::to_string((l + r) / 2) + " " + std::to_string((t + b) / 2);
 }

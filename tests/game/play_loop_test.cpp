@@ -205,7 +205,7 @@ TEST_F(PlayLoopTest, WithoutIndicatedMovesWrongOnesAreCountedButNeverShown) {
 TEST_F(PlayLoopTest, FillingTheLastCellOffersTheEndOnceAndWhitensTheCaption) {
     gameSettings.messageAtEnd = 1;
     Prepare(2, 1, [](int i, int) { return i == 1; });
-    int16_t l, t, r, b;
+    int16_t l = 0, t = 0, r = 0, b = 0;
     fieldLayout.hotAreas.Get(AreaEnd, &l, &t, &r, &b);
     Play(Click(0, 0, "right") + "wait 30\nshot before.png\n" + Click(1, 0) +
          "wait 30\nshot offer.png\nkey enter\n" + "wait 30\nshot ready.png\n" + Click(1, 0) +

@@ -35,7 +35,6 @@ constexpr Point kNewPlaying{320, 150};
 
 // Game Options at 640 x 480 (Q 160, G 70, F 85).
 constexpr Point kOptionsApply{55, 440};
-constexpr Point kOptionsCancel{55, 465};
 constexpr Point kOptionsChange{590, 20};
 constexpr Point kOptionsColumnsPlus{175, 102};
 constexpr Point kOptionsColumnsMinus{145, 102};

@@ -27,7 +27,6 @@ struct Item {
 };
 // Hot areas at 640 x 480.
 constexpr Item kExit{270, 440, 370, 460};
-constexpr Item kNewPlaying{220, 140, 420, 160};
 constexpr Item kLanguage{460, 100, 560, 120};
 constexpr Item kContinue{170, 170, 470, 190};
 constexpr Item kPasswords{220, 360, 420, 380};

@@ -50,8 +50,8 @@ Result Folder::Run(const std::string& script, const Options& options) const {
     const fs::path errorFile = base / "stderr.txt";
     std::ofstream(scriptFile) << script;
 
-    std::vector<std::string> argv = {CEREBRIX_BINARY_DIR "/cerebrix-headless", "--script",
-                                     scriptFile.string(), "--shots", base.string()};
+    std::vector<std::string> argv = {std::string(CEREBRIX_BINARY_DIR) + "/cerebrix-headless",
+                                     "--script", scriptFile.string(), "--shots", base.string()};
     if (!options.time.empty()) {
         argv.push_back("--time");
         argv.push_back(options.time);
