@@ -1,10 +1,10 @@
 # Cerebrix: `make play` and `make test` install what is missing, build and run.
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev \
-	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format
+	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build build-san play test test-plain test-san fuzz format format-check bench clean
+.PHONY: deps build build-san play test test-plain test-san fuzz format format-check tidy bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -43,6 +43,10 @@ test: format-check test-plain test-san fuzz
 
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# clang-tidy with the checked-in .clang-tidy over every file the build compiles from the tree.
+tidy: build
+	run-clang-tidy -p build -quiet -j $(JOBS) '$(CURDIR)/(src|tests|bench|tools)/'
 
 bench: build
 	./build/cerebrix_bench
