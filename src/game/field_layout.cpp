@@ -7,12 +7,6 @@
 FieldLayout fieldLayout;
 
 namespace {
-// Clue space per possible run of a line: a row clue is 22 pixels wide, a column clue 10 high.
-constexpr int kRowClueWidth = 22;
-constexpr int kColumnClueHeight = 10;
-// Fixed margins right of and below the grid (numbers, frame).
-constexpr int kRightMargin = 30;
-constexpr int kBottomMargin = 12;
 // The corner left of the column clues and above the row clues holds "End" and the two boxes.
 constexpr int kCornerWidth = 150;
 constexpr int kCornerHeight = 80;

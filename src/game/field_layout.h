@@ -8,6 +8,12 @@
 
 // Pitch of the cell grid; a cell's square is 15 x 15 inside a one-pixel bevel.
 inline constexpr int16_t kCellSize = 18;
+// Clue space per possible run of a line: a row clue is 22 pixels wide, a column clue 10 high.
+inline constexpr int kRowClueWidth = 22;
+inline constexpr int kColumnClueHeight = 10;
+// Fixed margins right of and below the grid (numbers, frame).
+inline constexpr int kRightMargin = 30;
+inline constexpr int kBottomMargin = 12;
 
 // Indices of the game screen's hot areas.
 enum HotArea : int16_t {

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "files/game_settings.h"
+#include "game/field_layout.h"
 #include "graphics/graph.h"
 #include "platform/random.h"
 
@@ -19,13 +20,6 @@ uint8_t rewardKept = 1;
 namespace {
 
 constexpr int kNoMemoryExitStatus = 255;
-
-// Cell pitch, clue space per possible run and fixed margins of the game screen layout.
-constexpr int kCellPitch = 18;
-constexpr int kRowClueWidth = 22;
-constexpr int kColumnClueHeight = 10;
-constexpr int kHorizontalMargins = 30;
-constexpr int kVerticalMargins = 12;
 
 int LineLength(LineKind kind) {
     return kind == LineKind::Row ? puzzleField.columnCount : puzzleField.rowCount;
@@ -143,9 +137,7 @@ ClueLine ComputeClueLine(LineKind kind, int index) {
 bool FieldFitsScreen(int columns, int rows, int width, int height) {
     if (columns < 1 || rows < 1) return false;
     // (n + 1) / 2 is the most runs a line of n cells can hold.
-    const int needWidth =
-        kCellPitch * columns + kRowClueWidth * ((columns + 1) / 2) + kHorizontalMargins;
-    const int needHeight =
-        kCellPitch * rows + kColumnClueHeight * ((rows + 1) / 2) + kVerticalMargins;
+    const int needWidth = kCellSize * columns + kRowClueWidth * ((columns + 1) / 2) + kRightMargin;
+    const int needHeight = kCellSize * rows + kColumnClueHeight * ((rows + 1) / 2) + kBottomMargin;
     return needWidth < width && needHeight < height;
 }
