@@ -17,11 +17,8 @@
 
 namespace {
 
-constexpr int16_t kSolidFill = 1;
 // The graphics layer ignores the pattern; the background comes out solid.
 constexpr int16_t kBackgroundPattern = 8;
-constexpr int16_t kJustifyLeft = 0, kJustifyCentre = 1, kJustifyRight = 2;
-constexpr int16_t kJustifyBottom = 0, kJustifyTop = 2;
 constexpr int16_t kFontStandard = 0, kFontLarge = 1, kFontDigits = 2;
 
 constexpr int kStarCount = 800;

@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr int16_t kSolidFill = 1;
-constexpr int16_t kJustifyLeft = 0, kJustifyCentre = 1, kJustifyRight = 2;
-constexpr int16_t kJustifyTop = 2;
 constexpr int16_t kFontStandard = 0, kFontLarge = 1;
 
 constexpr int16_t kGradeOneAbove = 25;

@@ -64,6 +64,13 @@ constexpr int16_t kDriverEga = 3;
 constexpr int16_t grOk = 0;
 constexpr int16_t grNotDetected = -2;
 
+// Fill pattern, text justification and direction, and putimage operation values.
+constexpr int16_t kSolidFill = 1;
+constexpr int16_t kJustifyLeft = 0, kJustifyCentre = 1, kJustifyRight = 2;
+constexpr int16_t kJustifyBottom = 0, kJustifyTop = 2;
+constexpr int16_t kHorizontal = 0;
+constexpr int16_t kCopyPut = 0;
+
 // ---- Driver, modes, queries ----------------------------------------------
 void initgraph(int16_t* driver, int16_t* mode, const char* path);
 void detectgraph(int16_t* driver, int16_t* mode);

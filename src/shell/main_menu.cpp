@@ -48,10 +48,8 @@ constexpr VersionLayer kVersionLayers[] = {{33, 33, 156}, {31, 31, 34}, {30, 30,
 constexpr int16_t kPressedColor = 73;
 constexpr int16_t kPressedNoGameColor = 38;  // "Continue" with nothing to continue
 
-// Text justification and styles (the graphics library's numbering).
-constexpr int16_t kJustifyLeft = 0, kJustifyCentre = 1, kJustifyRight = 2, kJustifyTop = 2;
+// Font slots (the graphics library's numbering).
 constexpr int16_t kFontSmall = 0, kFontLarge = 1;
-constexpr int16_t kHorizontal = 0;
 
 int16_t Width() {
     return getmaxx();

@@ -5,7 +5,6 @@
 #include "platform/random.h"
 
 namespace {
-constexpr int16_t kSolidFill = 1;
 constexpr int kFirstDotColor = 9;
 constexpr int kStartColors = 7;    // 9 to 15
 constexpr int kRoundColors = 100;  // 9 to 108

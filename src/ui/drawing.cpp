@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int16_t kSolidFill = 1;
-constexpr int16_t kJustifyCenter = 1;
 constexpr uint8_t kUpperLeftBit = 0x10;
 constexpr uint8_t kLowerRightBit = 0x01;
 constexpr int16_t kUpperLeftStart = 45;
@@ -33,7 +31,7 @@ constexpr int16_t kCheckMarkOffset = 2;
 }  // namespace
 
 void DrawCenteredText(Rect r, const char* text) {
-    settextjustify(kJustifyCenter, kJustifyCenter);
+    settextjustify(kJustifyCentre, kJustifyCentre);
     outtextxy(static_cast<int16_t>((r.left + r.right) >> 1),
               static_cast<int16_t>((r.top + r.bottom) >> 1), text);
 }

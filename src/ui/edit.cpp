@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int16_t kSolidFill = 1;
 constexpr int16_t kFocusBorder = 15;
 constexpr int16_t kTextInsetX = 2;
 constexpr int16_t kTextInsetY = 3;

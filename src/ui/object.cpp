@@ -4,12 +4,6 @@
 #include "graphics/bitmap.h"
 #include "graphics/graph.h"
 
-namespace {
-constexpr int16_t kHorizontal = 0;
-constexpr int16_t kJustifyLeft = 0;
-constexpr int16_t kJustifyTop = 2;
-}  // namespace
-
 mStatic::mStatic() {
     focusable = 0;
 }

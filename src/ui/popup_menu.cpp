@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int16_t kSolidFill = 1;
-constexpr int16_t kCopyPut = 0;
 constexpr int16_t kPollWaitMs = 100;
 constexpr int16_t kOtherStateColor = 31;
 constexpr int16_t kItemEdgeSpare = 3;  // beyond the margin, right of the text and below the items

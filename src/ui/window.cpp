@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int16_t kSolidFill = 1;
 constexpr int16_t kMinOpenHeight = 14;  // Open needs more than this from top to bottom
 constexpr int16_t kMinOpenWidth = 16;
 constexpr int16_t kTitleBarIndent = 19;  // the corner picture sits left of the bar
@@ -25,7 +24,6 @@ constexpr int16_t kWidenedPitch = 30;    // ...becomes this
 constexpr int16_t kLoopWaitMs = 10;
 constexpr int16_t kDragStepWaitMs = 50;
 constexpr int16_t kOutlineColor = 15;
-constexpr int16_t kCopyPut = 0;
 
 void DrawOutline(const Rect& r) {
     setwritemode(1);
