@@ -87,12 +87,12 @@ void DrawPanel(const oBorder& areas) {
     const int16_t cx = w / 2, l = cx - 180, r = w - l;
     const int16_t y1 = h / 4, y2 = y1 + h / 4 - 20, y3 = y2 + h / 4 - 20, y4 = y3 + 55;
 
-    setfillstyle(1, kPanelColor);
+    setfillstyle(kSolidFill, kPanelColor);
     bar(l, 0, r, h);
-    setfillstyle(1, kTitleBarColor);
+    setfillstyle(kSolidFill, kTitleBarColor);
     bar(l + 2, 8, r - 2, 26);
 
-    setfillstyle(1, kBoxColor);
+    setfillstyle(kSolidFill, kBoxColor);
     bar(areas.GetLeft(kCloseBox), areas.GetTop(kCloseBox), areas.GetRight(kCloseBox),
         areas.GetBottom(kCloseBox));
     DrawRaised(areas, kCloseBox);
@@ -101,7 +101,7 @@ void DrawPanel(const oBorder& areas) {
 
     Rect fine;
     areas.Get(kFineButton, &fine.left, &fine.top, &fine.right, &fine.bottom);
-    setfillstyle(1, kBoxColor);
+    setfillstyle(kSolidFill, kBoxColor);
     bar(fine.left, fine.top, fine.right, fine.bottom);
     DrawRaised(areas, kFineButton);
     settextstyle(0, 0, 1);
@@ -109,7 +109,7 @@ void DrawPanel(const oBorder& areas) {
     DrawCenteredText(fine, textTable.fine);
 
     settextstyle(0, 0, 2);
-    settextjustify(1, 1);
+    settextjustify(kJustifyCentre, kJustifyCentre);
     setcolor(3);
     outtextxy(cx + 3, 11, "About...");
     setcolor(14);
@@ -119,7 +119,7 @@ void DrawPanel(const oBorder& areas) {
     const AboutTexts texts = DeriveAboutTexts(CollectSystemFacts());
 
     settextstyle(0, 0, 1);
-    settextjustify(0, 2);
+    settextjustify(kJustifyLeft, kJustifyTop);
     setcolor(kTextColor);
     const int16_t x = l + 5;
     outtextxy(x, 40, textTable.versionMadeAt);

@@ -54,7 +54,7 @@ Geometry MakeGeometry() {
 }
 
 void FillSlotOval(const Rect& r, int16_t color) {
-    setfillstyle(1, color);
+    setfillstyle(kSolidFill, color);
     FillOval(r, color);
 }
 
@@ -70,12 +70,12 @@ void ColorOptionsDialog() {
     cleardevice();
     DrawBitmapFrameSet(0, 0, geo.w, geo.lt - 5, kDialogFrameSet);
     settextstyle(0, 0, 2);
-    settextjustify(2, 2);
+    settextjustify(kJustifyRight, kJustifyTop);
     setcolor(kTitleColor);
     outtextxy(geo.w - 10, 5, textTable.mainMenuItems[kMenuColorOptions]);
 
     settextstyle(0, 0, 1);
-    settextjustify(0, 0);
+    settextjustify(kJustifyLeft, kJustifyBottom);
     for (int k = 0; k < kSwatchCount; ++k) {
         FillSlotOval(geo.swatches[k], int16_t(k));
         DrawRoundFrame(&geo.swatches[k], 8, 12, 2, kRingsOutlined);
@@ -89,7 +89,7 @@ void ColorOptionsDialog() {
     }
     const char* buttonLabels[2] = {textTable.cancel, textTable.apply};
     for (int b = 0; b < 2; ++b) {
-        setfillstyle(1, kButtonColor);
+        setfillstyle(kSolidFill, kButtonColor);
         FillOval(geo.buttons[b], kButtonColor);
         DrawRoundFrame(&geo.buttons[b], 29, 8, 3, kRingsOutlined);
     }

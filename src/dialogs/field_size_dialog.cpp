@@ -60,7 +60,7 @@ void DrawPage(const Geometry& geo) {
     rectangle(x1 - 42, y - 26, x1 + 42, y + 51);
     rectangle(x2 - 31, y - 36, x2 + 71, y + 36);
 
-    setfillstyle(1, 153);
+    setfillstyle(kSolidFill, 153);
     bar(cx - 90, p - 43, cx + 90, p - 23);
     mBitmap* star = &Picture(kStarPicture);
     DrawBitmapFrame(cx - 92, p - 45, cx + 92, p + 28, star, star, star, star, star, star, star,
@@ -68,13 +68,13 @@ void DrawPage(const Geometry& geo) {
     DrawBitmapFrameSet(50, 20, geo.w - 30, geo.h / 2, kDialogFrameSet);
 
     settextstyle(0, 0, 1);
-    settextjustify(0, 0);
+    settextjustify(kJustifyLeft, kJustifyBottom);
     setcolor(32);
     outtextxy(56, 19, textTable.fieldSizesTitle);
     setcolor(78);
     outtextxy(55, 18, textTable.fieldSizesTitle);
 
-    settextjustify(1, 1);
+    settextjustify(kJustifyCentre, kJustifyCentre);
     setcolor(9);
     outtextxy(x1, y - 15, textTable.columnsWord);
     outtextxy(x2, y - 15, textTable.rowsWord);
@@ -88,7 +88,7 @@ void DrawPage(const Geometry& geo) {
 
     for (int area = kSizeColumnsPlus; area <= kSizePercentMinus; ++area) {
         const Rect& r = geo.areas[area];
-        setfillstyle(1, 7);
+        setfillstyle(kSolidFill, 7);
         FillOval(r, 8);
         setcolor(0);
         DrawCenteredText(r, area % 2 == 1 ? "+" : "-");
@@ -98,7 +98,7 @@ void DrawPage(const Geometry& geo) {
                                                    {kSizeApply, textTable.apply}};
     for (const auto& [area, label] : buttons) {
         const Rect& r = geo.areas[area];
-        setfillstyle(1, 5);
+        setfillstyle(kSolidFill, 5);
         bar(r.left, r.top, r.right, r.bottom);
         DrawArea(geo, area, false);
         setcolor(70);

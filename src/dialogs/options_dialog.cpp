@@ -79,7 +79,7 @@ struct Page {
 
     void DrawPushButton(int area, const char* label) {
         const Rect& r = geo.areas[area];
-        setfillstyle(1, kButtonColor);
+        setfillstyle(kSolidFill, kButtonColor);
         bar(r.left, r.top, r.right, r.bottom);
         DrawFrame(&r, 29, 8, 2, kRingsOutlined);
         settextstyle(0, 0, 1);
@@ -89,20 +89,20 @@ struct Page {
     void DrawOpening() {
         const int16_t q = geo.q, cx = geo.cx, f = geo.f, w = geo.w;
         cleardevice();
-        setfillstyle(1, kPanelColor);
+        setfillstyle(kSolidFill, kPanelColor);
         bar(q - 30, f + 43, cx + 150, f + 345);
         DrawBitmapFrameSet(q - 30, f + 43, cx + 150, f + 345, kDialogFrameSet);
         Picture(kHeaderPicture).Draw(q - 25, f + 38);
         Picture(kCornerPicture).Draw(5, 35);
 
         settextstyle(0, 0, 1);
-        settextjustify(0, 0);
+        settextjustify(kJustifyLeft, kJustifyBottom);
         setcolor(kLabelColor);
         for (int i = 0; i < kOptionCount; ++i) {
             outtextxy(q + 20, f + 25 * i + 70, textTable.optionLabels[i]);
         }
 
-        settextjustify(0, 2);
+        settextjustify(kJustifyLeft, kJustifyTop);
         settextstyle(0, 0, 2);
         setcolor(kTitleShadowColor);
         outtextxy(5, 5, textTable.optionsTitle);
@@ -113,7 +113,7 @@ struct Page {
         DrawPushButton(kSizeApply, textTable.apply);
         DrawPushButton(kChange, textTable.change);
 
-        settextjustify(2, 0);
+        settextjustify(kJustifyRight, kJustifyBottom);
         setcolor(kSizeTextColor);
         outtextxy(w - 113, 30, textTable.defaultFieldSizes);
         char line[160];
@@ -129,7 +129,7 @@ struct Page {
     void DrawSizeEditor() {
         const int16_t q = geo.q, g = geo.g, cx = geo.cx, f = geo.f, w = geo.w;
         const Rect& change = geo.areas[kChange];
-        setfillstyle(1, 0);
+        setfillstyle(kSolidFill, 0);
         bar(q, 32, w - 110, 65);
         bar(change.left, change.top, change.right, change.bottom);
         setcolor(39);
@@ -141,13 +141,13 @@ struct Page {
         setcolor(26);
         rectangle(q - 39, g - 23, q + 39, g + 48);
         rectangle(3 * q - 31, g - 36, 3 * q + 71, g + 36);
-        setfillstyle(1, 41);
+        setfillstyle(kSolidFill, 41);
         bar(cx - 90, f - 43, cx + 90, f - 23);
         setcolor(41);
         rectangle(cx - 92, f - 45, cx + 92, f + 26);
 
         settextstyle(0, 0, 1);
-        settextjustify(1, 1);
+        settextjustify(kJustifyCentre, kJustifyCentre);
         setcolor(kSizeTextColor);
         outtextxy(q, g - 15, textTable.columnsWord);
         outtextxy(3 * q, g - 15, textTable.rowsWord);
@@ -156,7 +156,7 @@ struct Page {
 
         for (int area = kSizeColumnsPlus; area <= kSizePercentMinus; ++area) {
             const Rect& r = geo.areas[area];
-            setfillstyle(1, 5);
+            setfillstyle(kSolidFill, 5);
             FillOval(r, 8);
             setcolor(0);
             DrawCenteredText(r, area % 2 == 1 ? "+" : "-");

@@ -61,13 +61,13 @@ std::array<Rect, kSizeEditorAreaCount> SizeEditorAreas(const SizeEditorPlace& pl
 
 void DrawSizeNumbers(const SizeEditorPlace& place, const WorkingSize& size, int16_t ovalColor) {
     const int16_t y = place.numbersY;
-    setfillstyle(1, 0);
+    setfillstyle(kSolidFill, 0);
     bar(place.columnsX - 20, y - 10, place.columnsX + 20, y + 10);
     bar(place.rowsX - 20, y - 10, place.rowsX + 20, y + 10);
     setcolor(ovalColor);
     fillellipse(place.percentX, place.percentY, 40, 20);
     settextstyle(2, 0, 1);
-    settextjustify(1, 1);
+    settextjustify(kJustifyCentre, kJustifyCentre);
     setcolor(kNumberColor);
     DrawNumber(place.columnsX, y, size.columns);
     DrawNumber(place.rowsX, y, size.rows);

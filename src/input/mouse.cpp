@@ -74,7 +74,7 @@ void ObjectMouse::RestoreBackground() {
         bufferAllocated = true;
     }
     if (bgSaved) {
-        putimage(saveLeft, saveTop, saveBuffer.data(), 0);
+        putimage(saveLeft, saveTop, saveBuffer.data(), kCopyPut);
         bgSaved = false;
     }
 }

@@ -71,7 +71,7 @@ void mEdit::Draw() {
     setfillstyle(kSolidFill, backColor);
     bar(left, top, right, bottom);
     setcolor(textColor);
-    settextjustify(0, 2);
+    settextjustify(kJustifyLeft, kJustifyTop);
     const char* shown = text;
     if (maskChar != 0) {
         std::memset(display, maskChar, static_cast<size_t>(length));

@@ -26,7 +26,7 @@ int16_t mMsgWindow::Show(int16_t x, int16_t y, const char* titleText, const char
     labels = labelList;
     title = titleText;
     settextstyle(0, 0, 1);
-    settextjustify(1, 2);
+    settextjustify(kJustifyCentre, kJustifyTop);
     buttonPitch = 0;
 
     titleWidth = textwidth(title);

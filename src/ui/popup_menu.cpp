@@ -160,7 +160,7 @@ void DrawItem(const mPopupMenu* menu, int16_t index, int16_t state) {
     const int16_t row = area.bottom - kUnderlineRise;
     const char* item = menu->items[index];
     settextstyle(0, 0, 1);
-    settextjustify(0, 2);
+    settextjustify(kJustifyLeft, kJustifyTop);
     const int16_t tw = textwidth(item);
     setcolor(underline ? color : menu->panelColor);
     line(area.left, row, area.left + tw, row);

@@ -152,7 +152,7 @@ void mWindow::Draw() {
     mouse.HideCursor();
     setcolor(colorTitleText);
     settextstyle(0, 0, 1);
-    settextjustify(1, 2);
+    settextjustify(kJustifyCentre, kJustifyTop);
     outtextxy((left + right) / 2, top + 5, title != nullptr ? title : "");
     if (picture != nullptr) picture->Draw(left + 2, top + 2);
     if (icon != nullptr) mouse.DrawShape(icon, left + 2, top + 2);
@@ -176,7 +176,7 @@ int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
     buttonCount = n;
     labels = labelList;
     settextstyle(0, 0, 1);
-    settextjustify(1, 2);
+    settextjustify(kJustifyCentre, kJustifyTop);
     titleWidth = textwidth(title != nullptr ? title : "");
     if (buttonPitch == 0) buttonPitch = WidestLabelPitch(n, labelList);
 
