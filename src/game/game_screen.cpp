@@ -51,9 +51,6 @@ constexpr int16_t kColorMarkBlack = 0;
 constexpr int16_t kColorMarkWhite = 15;
 constexpr int16_t kColorCellLight = 29, kColorCellDark = 26;
 
-constexpr int16_t kClueRowPitch = 10;     // between the runs of a column clue
-constexpr int16_t kClueColumnPitch = 22;  // between the runs of a row clue
-
 void SetArea(HotArea index, int left, int top, int right, int bottom) {
     fieldLayout.hotAreas.Set(index, static_cast<int16_t>(left), static_cast<int16_t>(top),
                              static_cast<int16_t>(right), static_cast<int16_t>(bottom));
@@ -136,7 +133,7 @@ void DrawClues() {
             if (j >= 0 && f.solution[i][j]) {
                 ++run;
             } else if (run != 0) {
-                DrawClueNumber(x + 3, l.fieldTop - 1 - kClueRowPitch * k, run);
+                DrawClueNumber(x + 3, l.fieldTop - 1 - kColumnClueHeight * k, run);
                 ++k;
                 run = 0;
             }
@@ -150,7 +147,7 @@ void DrawClues() {
             if (i >= 0 && f.solution[i][j]) {
                 ++run;
             } else if (run != 0) {
-                DrawClueNumber(l.fieldLeft - 1 - kClueColumnPitch * k, y + 3, run);
+                DrawClueNumber(l.fieldLeft - 1 - kRowClueWidth * k, y + 3, run);
                 ++k;
                 run = 0;
             }
