@@ -217,10 +217,7 @@ TEST_F(MouseTest, CursorNearTheCornerSavesTheClippedRectangle) {
     EXPECT_TRUE(m.shown);
     m.HideCursor();
     EXPECT_FALSE(m.shown);
-    EXPECT_EQ(
-        test_screen::Mismatches(
-            0, 0, 30, 30, [](int x, int y, uint8_t v) { return v != test_screen::Pattern(x, y); }),
-        "");
+    EXPECT_EQ(test_screen::PatternMismatches(0, 0, 30, 30), "");
 }
 
 TEST_F(MouseTest, CursorAtTheBottomRightIsSavedUpToTheLimits) {
@@ -235,10 +232,7 @@ TEST_F(MouseTest, CursorAtTheBottomRightIsSavedUpToTheLimits) {
     EXPECT_EQ(m.saveBottom, 480);
     EXPECT_EQ(headless::PixelAt(639, 479), 9);
     m.HideCursor();
-    EXPECT_EQ(test_screen::Mismatches(
-                  620, 460, 639, 479,
-                  [](int x, int y, uint8_t v) { return v != test_screen::Pattern(x, y); }),
-              "");
+    EXPECT_EQ(test_screen::PatternMismatches(620, 460, 639, 479), "");
 }
 
 TEST_F(MouseTest, ShowingTwiceLeavesOneCursorAndHideRestoresTheScreen) {
@@ -262,10 +256,7 @@ TEST_F(MouseTest, ShowingTwiceLeavesOneCursorAndHideRestoresTheScreen) {
               "");
     m.HideCursor();
     m.HideCursor();
-    EXPECT_EQ(
-        test_screen::Mismatches(
-            0, 0, 80, 80, [](int x, int y, uint8_t v) { return v != test_screen::Pattern(x, y); }),
-        "");
+    EXPECT_EQ(test_screen::PatternMismatches(0, 0, 80, 80), "");
 }
 
 TEST_F(MouseTest, NoCurrentShapeShowsNothing) {
@@ -279,10 +270,7 @@ TEST_F(MouseTest, NoCurrentShapeShowsNothing) {
     none.SetCursor(-1);
     none.ShowCursor();
     EXPECT_FALSE(none.bgSaved);
-    EXPECT_EQ(
-        test_screen::Mismatches(
-            0, 0, 20, 20, [](int x, int y, uint8_t v) { return v != test_screen::Pattern(x, y); }),
-        "");
+    EXPECT_EQ(test_screen::PatternMismatches(0, 0, 20, 20), "");
 }
 
 TEST_F(MouseTest, FindAreaCountsOnlyPointsStrictlyInside) {

@@ -53,4 +53,10 @@ inline std::string Mismatches(int left, int top, int right, int bottom,
     return out;
 }
 
+// Pixels of the area that no longer show the pattern PaintPattern drew.
+inline std::string PatternMismatches(int left, int top, int right, int bottom) {
+    return Mismatches(left, top, right, bottom,
+                      [](int x, int y, uint8_t v) { return v != Pattern(x, y); });
+}
+
 }  // namespace test_screen

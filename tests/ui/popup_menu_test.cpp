@@ -119,10 +119,7 @@ TEST_F(PopupMenuTest, ScreenUnderThePopupIsRestored) {
     big.DoModal();
     Play("click 500 400\n");
     menu.Run(100, 100);
-    EXPECT_EQ(test_screen::Mismatches(
-                  0, 0, 639, 479,
-                  [](int x, int y, uint8_t v) { return v != test_screen::Pattern(x, y); }),
-              "");
+    EXPECT_EQ(test_screen::PatternMismatches(0, 0, 639, 479), "");
 }
 
 TEST_F(PopupMenuTest, MenuWithoutItemsLogsOnceAndShowsAnEmptyPanelWhereAsked) {

@@ -186,10 +186,7 @@ TEST_F(WindowTest, ScreenIsRestoredExactlyAfterTheWindowCloses) {
     EXPECT_EQ(window.DoModal(2, kOkCancel), 0);
     EXPECT_FALSE(window.IsOpen());
     mouse.HideCursor();
-    EXPECT_EQ(test_screen::Mismatches(
-                  90, 90, 260, 260,
-                  [](int x, int y, uint8_t v) { return v != test_screen::Pattern(x, y); }),
-              "");
+    EXPECT_EQ(test_screen::PatternMismatches(90, 90, 260, 260), "");
 }
 
 TEST_F(WindowTest, WindowLargerThanImagesizeCanReportIsSavedWhole) {
@@ -202,10 +199,7 @@ TEST_F(WindowTest, WindowLargerThanImagesizeCanReportIsSavedWhole) {
     Play("move 600 400\nkey esc\n");
     EXPECT_EQ(window.DoModal(2, kOkCancel), 0);
     mouse.HideCursor();
-    EXPECT_EQ(test_screen::Mismatches(
-                  0, 0, 420, 320,
-                  [](int x, int y, uint8_t v) { return v != test_screen::Pattern(x, y); }),
-              "");
+    EXPECT_EQ(test_screen::PatternMismatches(0, 0, 420, 320), "");
 }
 
 TEST_F(WindowTest, WindowTooSmallToSaveLeavesItsButtonsOnTheScreen) {
