@@ -14,14 +14,14 @@ constexpr uint8_t kTextMode = 0x03;
 constexpr int16_t kAspectUnit = 10000;
 constexpr int16_t kGranularityKb = 64;
 
-struct ModeSpec {
+struct ModeEntry {
     int16_t number;
     int16_t width;
     int16_t height;
     int16_t colors;
 };
 
-constexpr ModeSpec kModes[] = {
+constexpr ModeEntry kModes[] = {
     {0x10, 640, 350, 16},    {0x12, 640, 480, 16},     {0x13, 320, 200, 256},
     {0x100, 640, 400, 256},  {0x101, 640, 480, 256},   {0x102, 800, 600, 16},
     {0x103, 800, 600, 256},  {0x104, 1024, 768, 16},   {0x105, 1024, 768, 256},
@@ -33,8 +33,8 @@ constexpr const char* kModeNames[7] = {
     "1280 x 1024 SVGA", "320 x 200 VGA",  "640 x 350 EGA",
 };
 
-const ModeSpec* FindMode(int16_t number) {
-    for (const ModeSpec& m : kModes)
+const ModeEntry* FindMode(int16_t number) {
+    for (const ModeEntry& m : kModes)
         if (m.number == number) return &m;
     return nullptr;
 }
@@ -60,7 +60,7 @@ void PutWord(uint8_t* at, uint16_t value) {
 }
 
 // The parts of a VESA mode information block a display would report for this mode.
-void FillModeInfo(const ModeSpec& spec, int16_t scanLine) {
+void FillModeInfo(const ModeEntry& entry, int16_t scanLine) {
     auto& info = graphState.modeInfo;
     info.fill(0);
     PutWord(&info[0], 0x009B);          // supported, colour, graphics
@@ -71,9 +71,9 @@ void FillModeInfo(const ModeSpec& spec, int16_t scanLine) {
     PutWord(&info[8], 0xA000);
     PutWord(&info[10], 0xA000);
     PutWord(&info[16], static_cast<uint16_t>(scanLine));
-    PutWord(&info[18], static_cast<uint16_t>(spec.width));
-    PutWord(&info[20], static_cast<uint16_t>(spec.height));
-    info[25] = spec.colors == 256 ? 8 : 4;
+    PutWord(&info[18], static_cast<uint16_t>(entry.width));
+    PutWord(&info[20], static_cast<uint16_t>(entry.height));
+    info[25] = entry.colors == 256 ? 8 : 4;
 }
 
 }  // namespace
@@ -122,10 +122,10 @@ void initgraph(int16_t* driver, int16_t* mode, const char* /*path*/) {
     }
     g.savedTextMode = kTextMode;
 
-    const ModeSpec* spec = FindMode(g.modeNumber);
+    const ModeEntry* entry = FindMode(g.modeNumber);
     // The old program took a BIOS mode set as done even where the display could not show the
     // mode; without a framebuffer there is nothing to draw on, so it fails like a VESA refusal.
-    if (spec == nullptr || !platform::OpenMode(spec->width, spec->height, spec->colors)) {
+    if (entry == nullptr || !platform::OpenMode(entry->width, entry->height, entry->colors)) {
         g.frame = nullptr;
         g.result = grNotDetected;
         return;
@@ -133,14 +133,14 @@ void initgraph(int16_t* driver, int16_t* mode, const char* /*path*/) {
     g.frame = platform::Framebuffer();
     g.scanLinePixels = static_cast<int16_t>(platform::Stride());
     if (g.modeNumber > kModeVga256) {
-        FillModeInfo(*spec, g.scanLinePixels);
+        FillModeInfo(*entry, g.scanLinePixels);
         g.windowGranularity = static_cast<int16_t>(g.modeInfo[4] | (g.modeInfo[5] << 8));
         g.bankShift = 0;
         while ((g.windowGranularity << g.bankShift) < 64) ++g.bankShift;
         g.screenWidth = g.scanLinePixels;
         g.vesaMode = true;
     } else {
-        g.screenWidth = spec->width;
+        g.screenWidth = entry->width;
         g.vesaMode = false;
     }
     g.bankSwitches = 0;
@@ -150,7 +150,7 @@ void initgraph(int16_t* driver, int16_t* mode, const char* /*path*/) {
                                                  : "EGA";
     for (size_t i = 0; i < g.modeNames.size(); ++i) g.modeNames[i] = kModeNames[i];
 
-    g.screenHeight = spec->height;
+    g.screenHeight = entry->height;
     if (g.modeNumber == kModeEga || g.modeNumber == kModeVga256 || g.modeNumber == kModeVesa400) {
         g.squarePixels = false;
         g.xAspect = static_cast<int16_t>(((g.screenHeight * 20 / g.screenWidth) * 4 / 3) * 500);
