@@ -111,6 +111,9 @@ void DrawMenuScreen() {
     MainMenuState& menu = mainMenuState;
     const int16_t w = Width(), h = Height(), cx = w / 2;
 
+    // The old program drew the menu with the cursor as a dialog left it; a window returns with
+    // the cursor shown over the dialog's screen, and hiding it later put that square back.
+    mouse.HideCursor();
     setbkcolor(0);
     cleardevice();
     DrawStars();

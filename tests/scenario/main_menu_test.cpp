@@ -130,6 +130,23 @@ TEST(MainMenu, HoverAndPressShowInTheirColours) {
               GlyphPixels(StandardFontData(), textTable.noGameToContinue));
 }
 
+TEST(MainMenu, RedrawAfterADialogLeavesNoHoleWhereTheCursorWas) {
+    constexpr int kRingColor = 131;
+    Folder folder;
+    // Esc in a password field closes the dialog with the pointer over the rings at the centre;
+    // the dialog's window returns with the cursor shown.
+    const auto result = folder.Run("wait 50\nmove 600 300\nwait 50\nshot fresh.png\n" +
+                                   Click(320, 370) + "wait 100\n" + Click(100, 142) +
+                                   "move 316 236\nwait 50\nkey esc\nwait 100\nmove 600 300\n"
+                                   "wait 50\nshot after.png\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+
+    const Shot fresh = folder.LoadShot("fresh.png");
+    const Shot after = folder.LoadShot("after.png");
+    ASSERT_GT(fresh.Count(300, 220, 340, 260, kRingColor), 0);
+    EXPECT_EQ(after.Count(0, 0, 639, 479, kRingColor), fresh.Count(0, 0, 639, 479, kRingColor));
+}
+
 // Colour-16 pixels of a pop-up opened with its corner at (x, y): all its items, unhighlighted.
 int PopupTextPixels(const Shot& shot, int x, int y) {
     return shot.Count(x, y, x + 160, y + 150, kPopupTextColor);
