@@ -1,5 +1,4 @@
-// What the Game Options size editor and the Size page share: layout, steps, the check, the
-// question.
+// What the Game Options size editor and the Size page share: layout, steps, check, question.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
-// Entries of the classic interface the program never calls: they take their arguments and do
-// nothing.
+// Entries of the classic interface the program never calls: they accept and do nothing.
 #include "graphics/graph.h"
 
 void bar3d(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {}

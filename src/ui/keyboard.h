@@ -1,5 +1,4 @@
-// One-byte key reads on the machine's 16-bit key codes: an extended key gives 0, then its scan
-// code on the next read.
+// One-byte key reads of 16-bit key codes: an extended key gives 0, then its scan code.
 #pragma once
 
 #include <cstdint>

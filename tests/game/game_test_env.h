@@ -1,5 +1,4 @@
-// Helpers for the game tests: a fresh headless screen with the built-in resources, a clean
-// settings record and field, a private working folder, and scripted input.
+// Game test helpers: a fresh screen and resources, clean records, a private folder, scripts.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// The pages reached from the main menu as a player uses them: options, colours, size,
-// passwords and the About box.
+// The main menu's pages as a player uses them: options, colours, size, passwords, About box.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
