@@ -104,11 +104,11 @@ void DrawPanel(const oBorder& areas) {
     setfillstyle(kSolidFill, kBoxColor);
     bar(fine.left, fine.top, fine.right, fine.bottom);
     DrawRaised(areas, kFineButton);
-    settextstyle(0, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     setcolor(kBoxTextColor);
     DrawCenteredText(fine, textTable.fine);
 
-    settextstyle(0, 0, 2);
+    settextstyle(kFontStandard, kHorizontal, 2);
     settextjustify(kJustifyCentre, kJustifyCentre);
     setcolor(3);
     outtextxy(cx + 3, 11, "About...");
@@ -118,7 +118,7 @@ void DrawPanel(const oBorder& areas) {
 
     const AboutTexts texts = DeriveAboutTexts(CollectSystemFacts());
 
-    settextstyle(0, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyTop);
     setcolor(kTextColor);
     const int16_t x = l + 5;

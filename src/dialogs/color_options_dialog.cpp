@@ -69,12 +69,12 @@ void ColorOptionsDialog() {
     mouse.HideCursor();
     cleardevice();
     DrawBitmapFrameSet(0, 0, geo.w, geo.lt - 5, kDialogFrameSet);
-    settextstyle(0, 0, 2);
+    settextstyle(kFontStandard, kHorizontal, 2);
     settextjustify(kJustifyRight, kJustifyTop);
     setcolor(kTitleColor);
     outtextxy(geo.w - 10, 5, textTable.mainMenuItems[kMenuColorOptions]);
 
-    settextstyle(0, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyBottom);
     for (int k = 0; k < kSwatchCount; ++k) {
         FillSlotOval(geo.swatches[k], int16_t(k));

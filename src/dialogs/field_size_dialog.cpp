@@ -67,7 +67,7 @@ void DrawPage(const Geometry& geo) {
                     star);
     DrawBitmapFrameSet(50, 20, geo.w - 30, geo.h / 2, kDialogFrameSet);
 
-    settextstyle(0, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyBottom);
     setcolor(32);
     outtextxy(56, 19, textTable.fieldSizesTitle);

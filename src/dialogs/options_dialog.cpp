@@ -82,7 +82,7 @@ struct Page {
         setfillstyle(kSolidFill, kButtonColor);
         bar(r.left, r.top, r.right, r.bottom);
         DrawFrame(&r, 29, 8, 2, kRingsOutlined);
-        settextstyle(0, 0, 1);
+        settextstyle(kFontStandard, kHorizontal, 1);
         DrawCenteredText(r, label);
     }
 
@@ -95,7 +95,7 @@ struct Page {
         Picture(kHeaderPicture).Draw(q - 25, f + 38);
         Picture(kCornerPicture).Draw(5, 35);
 
-        settextstyle(0, 0, 1);
+        settextstyle(kFontStandard, kHorizontal, 1);
         settextjustify(kJustifyLeft, kJustifyBottom);
         setcolor(kLabelColor);
         for (int i = 0; i < kOptionCount; ++i) {
@@ -103,7 +103,7 @@ struct Page {
         }
 
         settextjustify(kJustifyLeft, kJustifyTop);
-        settextstyle(0, 0, 2);
+        settextstyle(kFontStandard, kHorizontal, 2);
         setcolor(kTitleShadowColor);
         outtextxy(5, 5, textTable.optionsTitle);
         setcolor(kTitleColor);
@@ -146,7 +146,7 @@ struct Page {
         setcolor(41);
         rectangle(cx - 92, f - 45, cx + 92, f + 26);
 
-        settextstyle(0, 0, 1);
+        settextstyle(kFontStandard, kHorizontal, 1);
         settextjustify(kJustifyCentre, kJustifyCentre);
         setcolor(kSizeTextColor);
         outtextxy(q, g - 15, textTable.columnsWord);

@@ -66,13 +66,13 @@ void DrawSizeNumbers(const SizeEditorPlace& place, const WorkingSize& size, int1
     bar(place.rowsX - 20, y - 10, place.rowsX + 20, y + 10);
     setcolor(ovalColor);
     fillellipse(place.percentX, place.percentY, 40, 20);
-    settextstyle(2, 0, 1);
+    settextstyle(kFontDigits, kHorizontal, 1);
     settextjustify(kJustifyCentre, kJustifyCentre);
     setcolor(kNumberColor);
     DrawNumber(place.columnsX, y, size.columns);
     DrawNumber(place.rowsX, y, size.rows);
     DrawNumber(place.percentX, place.percentY, size.percent);
-    settextstyle(0, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
 }
 
 int16_t SizeStep() {

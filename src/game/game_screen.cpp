@@ -19,7 +19,6 @@ namespace {
 
 // The graphics layer ignores the pattern; the background comes out solid.
 constexpr int16_t kBackgroundPattern = 8;
-constexpr int16_t kFontStandard = 0, kFontLarge = 1, kFontDigits = 2;
 
 constexpr int kStarCount = 800;
 constexpr int16_t kStarFirstColor = 24;  // the grey ramp, then coloured stars
@@ -92,7 +91,7 @@ void AdjustFrame() {
 
 void DrawGridAndCoordinates() {
     const FieldLayout& l = fieldLayout;
-    settextstyle(kFontDigits, 0, 1);
+    settextstyle(kFontDigits, kHorizontal, 1);
     settextjustify(kJustifyCentre, kJustifyTop);
     for (int i = 0; i <= puzzleField.columnCount; ++i) {
         const int x = kCellSize * i + l.fieldLeft;
@@ -124,7 +123,7 @@ void DrawClueNumber(int x, int y, int run) {
 void DrawClues() {
     const FieldLayout& l = fieldLayout;
     const PuzzleField& f = puzzleField;
-    settextstyle(kFontStandard, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyBottom);
     for (int i = 0; i < f.columnCount; ++i) {
         const int x = kCellSize * i + l.fieldLeft;
@@ -262,7 +261,7 @@ void DrawGameScreen() {
 
     if (editorMode) {
         setcolor(kColorMapCreation);
-        settextstyle(kFontLarge, 0, 1);
+        settextstyle(kFontLarge, kHorizontal, 1);
         settextjustify(kJustifyLeft, kJustifyTop);
         outtextxy(100, 2, textTable.mapCreation);
     }
@@ -380,8 +379,8 @@ void DrawClock() {
     setfillstyle(kSolidFill, gameSettings.colorClockBackground);
     Bar(stop.right + 28, stop.top, stop.right + 98, stop.top + 20);
     setcolor(gameSettings.colorClockDigits);
-    settextstyle(kFontDigits, 0, 1);
+    settextstyle(kFontDigits, kHorizontal, 1);
     settextjustify(kJustifyCentre, kJustifyTop);
     Text(stop.right + 63, stop.top + 7, text);
-    settextstyle(kFontStandard, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
 }

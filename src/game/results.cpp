@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int16_t kFontStandard = 0, kFontLarge = 1;
-
 constexpr int16_t kGradeOneAbove = 25;
 constexpr int16_t kGradeTwoAbove = 100;
 constexpr int kWrongMoveCost = 4;
@@ -58,7 +56,7 @@ void DrawMovesBox(int cx, int cy) {
     Bar(cx, cy + 45, cx + 145, cy + 100);
     setfillstyle(kSolidFill, 145);
     Bar(cx, cy + 45, cx + 145, cy + 65);
-    settextstyle(kFontStandard, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyTop);
     setcolor(69);
     const uint8_t* icon = messageIcons[kIconWarning];
@@ -232,7 +230,7 @@ void ShowResults() {
     settextjustify(kJustifyCentre, 1);
     if (correct) {
         mouse.SetCursor(cursorIds[kCursorSolved]);
-        settextstyle(kFontStandard, 0, 2);
+        settextstyle(kFontStandard, kHorizontal, 2);
         setcolor(79);
         Text(cx + 1, cy + 31, textTable.ratingTexts[grade]);
         setcolor(55);
@@ -241,10 +239,10 @@ void ShowResults() {
     } else {
         mouse.SetCursor(cursorIds[kCursorWrong]);
         setcolor(8);
-        settextstyle(kFontStandard, 0, 3);
+        settextstyle(kFontStandard, kHorizontal, 3);
         Text(cx, cy, textTable.invalidOfMind);
     }
-    settextstyle(kFontLarge, 0, 1);
+    settextstyle(kFontLarge, kHorizontal, 1);
     // The old program drew this with the cursor shown, which then put back stale pixels over
     // it; drawn first, the cursor saves the finished picture.
     DrawMiniature(width, cy);

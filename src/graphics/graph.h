@@ -69,6 +69,8 @@ constexpr int16_t kSolidFill = 1;
 constexpr int16_t kJustifyLeft = 0, kJustifyCentre = 1, kJustifyRight = 2;
 constexpr int16_t kJustifyBottom = 0, kJustifyTop = 2;
 constexpr int16_t kHorizontal = 0;
+// Slots of the built-in fonts.
+constexpr int16_t kFontStandard = 0, kFontLarge = 1, kFontDigits = 2;
 constexpr int16_t kCopyPut = 0;
 
 // ---- Driver, modes, queries ----------------------------------------------

@@ -48,9 +48,6 @@ constexpr VersionLayer kVersionLayers[] = {{33, 33, 156}, {31, 31, 34}, {30, 30,
 constexpr int16_t kPressedColor = 73;
 constexpr int16_t kPressedNoGameColor = 38;  // "Continue" with nothing to continue
 
-// Font slots (the graphics library's numbering).
-constexpr int16_t kFontSmall = 0, kFontLarge = 1;
-
 int16_t Width() {
     return getmaxx();
 }
@@ -122,14 +119,14 @@ void DrawMenuScreen() {
     menu.complaint = false;
 
     settextjustify(kJustifyRight, kJustifyCentre);
-    settextstyle(kFontSmall, kHorizontal, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     setcolor(kSvgaTextColor);
     outtextxy(w - 2, h - 10, textTable.svgaSupport);
 
     settextjustify(kJustifyLeft, kJustifyTop);
     Picture(kPictureLogo).Draw(cx + kLogoOffsetX, kLogoTop);
 
-    settextstyle(kFontSmall, kHorizontal, 2);
+    settextstyle(kFontStandard, kHorizontal, 2);
     for (const VersionLayer& layer : kVersionLayers) {
         setcolor(layer.color);
         outtextxy(cx + layer.dx, layer.y, kVersionText);

@@ -25,7 +25,7 @@ int16_t mMsgWindow::Show(int16_t x, int16_t y, const char* titleText, const char
     buttonCount = n;
     labels = labelList;
     title = titleText;
-    settextstyle(0, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyCentre, kJustifyTop);
     buttonPitch = 0;
 

@@ -108,7 +108,7 @@ void mPopupMenu::Prepare() {
     for (int16_t i = 1; i < itemCount; ++i) {
         if (std::strlen(items[i]) > std::strlen(items[longest])) longest = i;
     }
-    settextstyle(0, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     width = textwidth(items[longest]) + marginX + kItemEdgeSpare;
     height = itemHeight * itemCount + marginY + kItemEdgeSpare;
 
@@ -159,7 +159,7 @@ void DrawItem(const mPopupMenu* menu, int16_t index, int16_t state) {
     menu->itemAreas.Get(index, &area.left, &area.top, &area.right, &area.bottom);
     const int16_t row = area.bottom - kUnderlineRise;
     const char* item = menu->items[index];
-    settextstyle(0, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyTop);
     const int16_t tw = textwidth(item);
     setcolor(underline ? color : menu->panelColor);

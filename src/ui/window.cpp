@@ -151,7 +151,7 @@ void mWindow::Draw() {
     Open();
     mouse.HideCursor();
     setcolor(colorTitleText);
-    settextstyle(0, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyCentre, kJustifyTop);
     outtextxy((left + right) / 2, top + 5, title != nullptr ? title : "");
     if (picture != nullptr) picture->Draw(left + 2, top + 2);
@@ -175,7 +175,7 @@ int16_t mWindow::WidestLabelPitch(int16_t n, const char* const* labelList) const
 int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
     buttonCount = n;
     labels = labelList;
-    settextstyle(0, 0, 1);
+    settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyCentre, kJustifyTop);
     titleWidth = textwidth(title != nullptr ? title : "");
     if (buttonPitch == 0) buttonPitch = WidestLabelPitch(n, labelList);
