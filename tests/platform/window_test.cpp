@@ -135,29 +135,25 @@ class WindowBackend : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // Every cell of the grid shows its index's colour at its place in the 4:3 picture.
-    void CheckPalette(int width, int height, int colors, int windowW = 0, int windowH = 0) {
+    // Every cell of the grid shows its index's colour at its place in the 4:3 picture, in a
+    // window of windowW x windowH: as it opens, or resized to that size.
+    void CheckPalette(int width, int height, int colors, int windowW, int windowH,
+                      bool resize = false) {
         const std::string dumpPath =
             (outDir_ / (std::to_string(width) + "x" + std::to_string(height) + ".xwd")).string();
         std::string output;
         ASSERT_EQ(RunProbe(std::to_string(width) + " " + std::to_string(height) + " " +
                                std::to_string(colors) + " '" + dumpPath + "'" +
-                               (windowW > 0 ? " --resize " + std::to_string(windowW) + " " +
-                                                  std::to_string(windowH)
-                                            : ""),
+                               (resize ? " --resize " + std::to_string(windowW) + " " +
+                                             std::to_string(windowH)
+                                       : ""),
                            output),
                   0)
             << output;
         Dump dump;
         ASSERT_TRUE(ReadDump(dumpPath, dump));
-        if (windowW > 0) {
-            EXPECT_EQ(dump.width, windowW);
-            EXPECT_EQ(dump.height, windowH);
-        } else {
-            // The largest whole multiple of 640 x 480 on a 1280 x 1024 screen.
-            EXPECT_EQ(dump.width, 1280);
-            EXPECT_EQ(dump.height, 960);
-        }
+        EXPECT_EQ(dump.width, windowW);
+        EXPECT_EQ(dump.height, windowH);
         // The 4:3 picture, centred, with black beside or above and below it.
         int picW = dump.width, picH = dump.height;
         if (picW * 3 >= picH * 4)
@@ -195,17 +191,24 @@ class WindowBackend : public ::testing::Test {
 
 VirtualDisplay* WindowBackend::display_ = nullptr;
 
+// Windows open at the largest whole multiple of the mode's 4:3 picture on a 1280 x 1024 screen.
 TEST_F(WindowBackend, ShowsAll256ColoursIn640x480) {
-    CheckPalette(640, 480, 256);
+    CheckPalette(640, 480, 256, 1280, 960);
 }
 
 TEST_F(WindowBackend, StretchesTheEgaModeTo43AndShowsItsColours) {
-    CheckPalette(640, 350, 16);
+    CheckPalette(640, 350, 16, 1280, 960);
+}
+
+TEST_F(WindowBackend, OpensAtAWholeMultipleOfTheModesPicture) {
+    CheckPalette(800, 600, 256, 800, 600);  // twice would not fit
+    CheckPalette(1024, 768, 256, 1024, 768);
+    CheckPalette(320, 200, 256, 1280, 960);  // 320 x 240 four times
 }
 
 TEST_F(WindowBackend, ResizedWindowKeepsTheMiddle43Picture) {
-    CheckPalette(640, 480, 256, 1000, 500);  // bars left and right
-    CheckPalette(640, 400, 256, 600, 700);   // bars above and below
+    CheckPalette(640, 480, 256, 1000, 500, true);  // bars left and right
+    CheckPalette(640, 400, 256, 600, 700, true);   // bars above and below
 }
 
 TEST_F(WindowBackend, KeysAndTypedTextArriveAsBiosCodesAndAltEnterStaysInTheWindow) {

@@ -24,8 +24,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kBaseWidth = 640;
-constexpr int kBaseHeight = 480;
 constexpr size_t kKeyBufferLimit = 64;
 constexpr int kDefaultRefreshHz = 60;
 
@@ -265,15 +263,18 @@ bool InitVideo() {
     return true;
 }
 
-bool CreateWindow() {
+// Opens at the largest whole multiple of the mode's 4:3 picture that fits the desktop, so every
+// pixel of the mode covers the same number of window pixels.
+bool CreateWindow(int modeWidth) {
     Window& w = W();
     if (w.window != nullptr) return true;
-    SDL_Rect usable{0, 0, kBaseWidth, kBaseHeight};
+    const int pictureW = modeWidth, pictureH = modeWidth * 3 / 4;
+    SDL_Rect usable{0, 0, pictureW, pictureH};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const int scale = std::max(1, std::min(usable.w / kBaseWidth, usable.h / kBaseHeight));
+    const int scale = std::max(1, std::min(usable.w / pictureW, usable.h / pictureH));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     w.window = SDL_CreateWindow("Cerebrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kBaseWidth * scale, kBaseHeight * scale,
+                                pictureW * scale, pictureH * scale,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w.window == nullptr) {
         std::fprintf(stderr, "cerebrix: cannot open a window: %s\n", SDL_GetError());
@@ -315,7 +316,7 @@ Adapter DetectedAdapter() {
 
 bool OpenMode(int width, int height, int colors) {
     if (!AdapterShowsMode(DetectedAdapter(), width, height, colors)) return false;
-    if (!InitVideo() || !CreateWindow()) return false;
+    if (!InitVideo() || !CreateWindow(width)) return false;
     Window& w = W();
     if (w.texture == nullptr || w.width != width || w.height != height) {
         if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
