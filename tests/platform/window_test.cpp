@@ -234,6 +234,9 @@ TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
         {640, 480, 256, 401, 301, 200, 150},   // twice the mode's size
         {640, 350, 16, 640, 480, 320, 175},    // stretched: 350 rows over 960 window pixels
         {640, 480, 256, 1279, 959, 639, 479},  // the last pixel
+        // Either side of the stretched rows' edge between the grid's first and second band.
+        {640, 350, 16, 100, 59, 50, 21},
+        {640, 350, 16, 100, 60, 50, 22},
     };
     for (const Case& c : cases) {
         std::string output;
@@ -246,6 +249,14 @@ TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
             << output;
         EXPECT_EQ(output,
                   "cursor " + std::to_string(c.cursorX) + " " + std::to_string(c.cursorY) + "\n");
+        // The window pixel under the pointer shows the cursor's cell of the grid.
+        Dump dump;
+        ASSERT_TRUE(ReadDump(dumpPath, dump));
+        const int index = (c.cursorY * kGrid / c.height) * kGrid + c.cursorX * kGrid / c.width;
+        const platform::Rgb rgb = platform::PaletteColor(c.colors, static_cast<uint8_t>(index));
+        EXPECT_EQ(dump.At(c.windowX, c.windowY),
+                  (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b)
+            << "window " << c.windowX << "," << c.windowY;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -230,17 +231,18 @@ void Present() {
     w.lastPresentMs = now;
 }
 
-// The system pointer as a pixel of the mode.
+// The system pointer as a pixel of the mode: the one the scaled picture shows under it. The
+// renderer samples at pixel centres, so a stretched mode maps the centre, not the corner.
 void PointerInPicture(int& x, int& y) {
     Window& w = W();
     int winW = 1, winH = 1, outW = 1, outH = 1;
     SDL_GetWindowSize(w.window, &winW, &winH);
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
     const SDL_Rect r = PictureRect(outW, outH);
-    const double px = static_cast<double>(w.pointerX) * outW / std::max(winW, 1);
-    const double py = static_cast<double>(w.pointerY) * outH / std::max(winH, 1);
-    x = static_cast<int>((px - r.x) * w.width / std::max(r.w, 1));
-    y = static_cast<int>((py - r.y) * w.height / std::max(r.h, 1));
+    const double px = (w.pointerX + 0.5) * outW / std::max(winW, 1);
+    const double py = (w.pointerY + 0.5) * outH / std::max(winH, 1);
+    x = static_cast<int>(std::floor((px - r.x) * w.width / std::max(r.w, 1)));
+    y = static_cast<int>(std::floor((py - r.y) * w.height / std::max(r.h, 1)));
     x = std::clamp(x, 0, w.width - 1);
     y = std::clamp(y, 0, w.height - 1);
 }
