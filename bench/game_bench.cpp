@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "files/game_settings.h"
@@ -53,7 +54,9 @@ void BM_PlayLoopPass(benchmark::State& state) {
     gameSettings.showClock = 1;
     gameSettings.longHighlight = 1;
     gameSettings.lineHints = 1;
-    gameSettings.autosaveFileName = "bench.asv";
+    // Leaving the loop writes the autosave; keep it out of the folder the benchmark runs in.
+    gameSettings.autosaveFileName =
+        (std::filesystem::temp_directory_path() / "cerebrix-bench.asv").string();
     gameSettings.autosaveNameStored = 1;
     MakeField(10, 10);
     DrawGameScreen();
