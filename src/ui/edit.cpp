@@ -78,6 +78,7 @@ void mEdit::Draw() {
         display[length] = 0;
         shown = display;
     }
+    // Not clipped, as the old field did: a long text runs past the right edge.
     outtextxy(left + kTextInsetX, top + kTextInsetY, shown);
     setcolor(focused ? kFocusBorder : backColor);
     rectangle(left, top, right, bottom);
