@@ -17,11 +17,6 @@
 
 DisplayRecord displayRecord;
 
-namespace {
-
-constexpr int kExitNoGraphics = 1;
-
-// Colours of the long-lived windows and the cursor in the 256-colour modes.
 void SetWindowColors256(mWindow& window, int16_t titleBar, int16_t titleText) {
     window.colorFrame = 103;
     window.colorLight = 101;
@@ -31,6 +26,10 @@ void SetWindowColors256(mWindow& window, int16_t titleBar, int16_t titleText) {
     window.colorTitleBar = titleBar;
     window.colorTitleText = titleText;
 }
+
+namespace {
+
+constexpr int kExitNoGraphics = 1;
 
 void SetDriverColors(int16_t driver) {
     if (driver >= kDriverVga256) {

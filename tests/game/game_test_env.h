@@ -26,9 +26,7 @@ constexpr int16_t kMode640x480 = 1;
 constexpr int16_t kMode1280x1024 = 4;
 
 inline std::filesystem::path ShotsDir() {
-    std::filesystem::path dir = std::filesystem::path(CEREBRIX_BINARY_DIR) / "shots_game";
-    std::filesystem::create_directories(dir);
-    return dir;
+    return window_test::TestShotsDir("shots_game");
 }
 
 // The script ends with a pause, so its last command is seen before the end-of-script quit.

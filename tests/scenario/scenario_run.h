@@ -25,7 +25,11 @@ struct Shot {
     int height = 0;
     std::vector<uint8_t> pixels;
     std::vector<uint32_t> palette;  // 0xRRGGBB by index
-    int At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // -1 outside the picture (or for a shot that could not be read), so a check fails, not crashes.
+    int At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+        return pixels[static_cast<size_t>(y) * width + x];
+    }
     // How many pixels of the rectangle (edges included) hold colour index `color`.
     int Count(int left, int top, int right, int bottom, int color) const;
     // Distinct colours (RGB) the pixels show.

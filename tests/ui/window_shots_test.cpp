@@ -4,6 +4,7 @@
 #include "files/text_table.h"
 #include "graphics/pictures.h"
 #include "input/resource_startup.h"
+#include "shell/startup.h"
 #include "ui/edit.h"
 #include "ui/msg_window.h"
 #include "ui/password_window.h"
@@ -11,17 +12,6 @@
 #include "window_test_support.h"
 
 namespace {
-
-// The 256-colour set start-up gives the long-lived message windows.
-void Colors256(mWindow& window, int16_t titleBar, int16_t titleText) {
-    window.colorFrame = 103;
-    window.colorLight = 101;
-    window.colorDark = 57;
-    window.colorButtonLight = 29;
-    window.colorBody = 103;
-    window.colorTitleBar = titleBar;
-    window.colorTitleText = titleText;
-}
 
 class WindowShotsTest : public window_test::ScreenTest {
   protected:
@@ -44,7 +34,7 @@ class WindowShotsTest : public window_test::ScreenTest {
 
 TEST_F(WindowShotsTest, MessageWindow) {
     mMsgWindow window;
-    Colors256(window, 110, 100);
+    SetWindowColors256(window, 110, 100);
     Play("move 330 262\n" + ShotThen("message_window.png", "key esc\n"));
     window.ShowWithIcon(320, 240, textTable.title, textTable.quitQuestion, 2,
                         textTable.confirmLabels.data(), messageIcons[kIconInfo]);
@@ -54,7 +44,7 @@ TEST_F(WindowShotsTest, MessageWindow) {
 TEST_F(WindowShotsTest, FileNameWindow) {
     mEdit edit(205, 240, 395, 260);
     mMsgWindow window(&edit);
-    Colors256(window, 99, 131);
+    SetWindowColors256(window, 99, 131);
     window.SetRect(200, 200, 400, 300);
     edit.SetText("");
     Play("type puzzle7\n" + ShotThen("file_name_window.png", "key esc\n"));

@@ -41,6 +41,19 @@ inline void ResetMouse() {
     mouse.SetCursor(id);
 }
 
+// Where the running test writes its shots, for a person to look at: one folder per test,
+// because CTest runs tests side by side and a shot read back must be the test's own.
+inline std::filesystem::path TestShotsDir(const char* area) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "other";
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    const std::filesystem::path dir = std::filesystem::path(CEREBRIX_BINARY_DIR) / area / name;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
 class ScreenTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -63,11 +76,7 @@ class ScreenTest : public ::testing::Test {
         ASSERT_FALSE(error.has_value()) << error->line << ": " << error->reason;
     }
 
-    static std::string ShotsDir() {
-        const std::filesystem::path dir = std::filesystem::path(CEREBRIX_BINARY_DIR) / "shots_ui";
-        std::filesystem::create_directories(dir);
-        return dir.string();
-    }
+    static std::string ShotsDir() { return TestShotsDir("shots_ui").string(); }
 
     static scenario::Shot Shot(const std::string& name) {
         return scenario::ReadPalettedPng(std::filesystem::path(ShotsDir()) / name);
