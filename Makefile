@@ -1,6 +1,6 @@
 # Cerebrix: `make play` and `make test` install what is missing, build and run.
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev \
+PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libx11-dev libpng-dev \
 	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
