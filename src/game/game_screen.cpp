@@ -119,38 +119,25 @@ void DrawClueNumber(int x, int y, int run) {
     Text(x - 1, y - 1, s);
 }
 
-// The runs of the solution, walked from the grid outwards: the last run stands nearest.
+// The last run of a line stands nearest the grid, and is drawn first.
 void DrawClues() {
     const FieldLayout& l = fieldLayout;
-    const PuzzleField& f = puzzleField;
     settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyBottom);
-    for (int i = 0; i < f.columnCount; ++i) {
+    for (int i = 0; i < puzzleField.columnCount; ++i) {
+        const ClueLine clue = ComputeClueLine(LineKind::Column, i);
         const int x = kCellSize * i + l.fieldLeft;
-        int run = 0, k = 0;
-        for (int j = f.rowCount - 1; j >= -1; --j) {
-            if (j >= 0 && f.solution[i][j]) {
-                ++run;
-            } else if (run != 0) {
-                DrawClueNumber(x + 3, l.fieldTop - 1 - kColumnClueHeight * k, run);
-                ++k;
-                run = 0;
-            }
-        }
+        int k = 0;
+        for (auto run = clue.rbegin(); run != clue.rend(); ++run, ++k)
+            DrawClueNumber(x + 3, l.fieldTop - 1 - kColumnClueHeight * k, *run);
     }
     settextjustify(kJustifyRight, kJustifyTop);
-    for (int j = 0; j < f.rowCount; ++j) {
+    for (int j = 0; j < puzzleField.rowCount; ++j) {
+        const ClueLine clue = ComputeClueLine(LineKind::Row, j);
         const int y = kCellSize * j + l.fieldTop;
-        int run = 0, k = 0;
-        for (int i = f.columnCount - 1; i >= -1; --i) {
-            if (i >= 0 && f.solution[i][j]) {
-                ++run;
-            } else if (run != 0) {
-                DrawClueNumber(l.fieldLeft - 1 - kRowClueWidth * k, y + 3, run);
-                ++k;
-                run = 0;
-            }
-        }
+        int k = 0;
+        for (auto run = clue.rbegin(); run != clue.rend(); ++run, ++k)
+            DrawClueNumber(l.fieldLeft - 1 - kRowClueWidth * k, y + 3, *run);
     }
 }
 
