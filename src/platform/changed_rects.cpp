@@ -1,0 +1,155 @@
+// Changed tiles of a frame, merged into a few rectangles.
+#include "platform/changed_rects.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+bool RowsEqual(const uint8_t* a, int aStride, const uint8_t* b, int bStride, int width, int rows) {
+    if (aStride == width && bStride == width)
+        return std::memcmp(a, b, static_cast<size_t>(width) * rows) == 0;
+    for (int y = 0; y < rows; ++y) {
+        if (std::memcmp(a + static_cast<size_t>(y) * aStride, b + static_cast<size_t>(y) * bStride,
+                        static_cast<size_t>(width)) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ChangedRects::Reset(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    tilesX_ = (width_ + kTile - 1) / kTile;
+    tilesY_ = (height_ + kTile - 1) / kTile;
+    shown_.assign(static_cast<size_t>(width_) * height_, 0);
+    dirty_.assign(static_cast<size_t>(tilesX_) * tilesY_, 0);
+    rects_.clear();
+    all_ = true;
+}
+
+const std::vector<ChangedRect>& ChangedRects::Take(const uint8_t* frame, int stride) {
+    rects_.clear();
+    if (width_ == 0 || height_ == 0 || frame == nullptr) return rects_;
+    if (all_) {
+        all_ = false;
+        rects_.push_back({0, 0, width_, height_});
+        CopyToShown(frame, stride, rects_.front());
+        return rects_;
+    }
+    bool any = false;
+    for (int ty = 0; ty < tilesY_; ++ty) {
+        const int y = ty * kTile;
+        const int rows = std::min(kTile, height_ - y);
+        // Most of a still frame is skipped a band at a time.
+        if (RowsEqual(frame + static_cast<size_t>(y) * stride, stride,
+                      shown_.data() + static_cast<size_t>(y) * width_, width_, width_, rows))
+            continue;
+        MarkBand(frame, stride, ty);
+        any = true;
+    }
+    if (!any) return rects_;
+    MergeTiles();
+    for (const ChangedRect& r : rects_) CopyToShown(frame, stride, r);
+    std::fill(dirty_.begin(), dirty_.end(), uint8_t{0});
+    return rects_;
+}
+
+void ChangedRects::MarkBand(const uint8_t* frame, int stride, int tileRow) {
+    uint8_t* marks = dirty_.data() + static_cast<size_t>(tileRow) * tilesX_;
+    const int y0 = tileRow * kTile;
+    const int y1 = std::min(y0 + kTile, height_);
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* a = frame + static_cast<size_t>(y) * stride;
+        const uint8_t* b = shown_.data() + static_cast<size_t>(y) * width_;
+        for (int tx = 0; tx < tilesX_; ++tx) {
+            if (marks[tx] != 0) continue;
+            const int x = tx * kTile;
+            const int n = std::min(kTile, width_ - x);
+            bool differs = false;
+            if (n == kTile) {
+                static_assert(kTile == sizeof(uint64_t));
+                uint64_t wa = 0, wb = 0;
+                std::memcpy(&wa, a + x, sizeof wa);
+                std::memcpy(&wb, b + x, sizeof wb);
+                differs = wa != wb;
+            } else {
+                differs = std::memcmp(a + x, b + x, static_cast<size_t>(n)) != 0;
+            }
+            if (differs) marks[tx] = 1;
+        }
+    }
+}
+
+// Runs of changed tiles in each tile row, then runs of the same columns in following rows, as
+// one rectangle each; past kMaxRects, one bounding rectangle for each equal group of tile rows.
+void ChangedRects::MergeTiles() {
+    struct Open {
+        int tx0, tx1, ty0, ty1;  // tiles [tx0, tx1) x [ty0, ty1)
+    };
+    std::vector<Open> done, open, next;
+    for (int ty = 0; ty < tilesY_; ++ty) {
+        const uint8_t* marks = dirty_.data() + static_cast<size_t>(ty) * tilesX_;
+        next.clear();
+        for (int tx = 0; tx < tilesX_;) {
+            if (marks[tx] == 0) {
+                ++tx;
+                continue;
+            }
+            const int start = tx;
+            while (tx < tilesX_ && marks[tx] != 0) ++tx;
+            auto above = std::find_if(open.begin(), open.end(),
+                                      [&](const Open& o) { return o.tx0 == start && o.tx1 == tx; });
+            if (above != open.end()) {
+                above->ty1 = ty + 1;
+                next.push_back(*above);
+                above->tx1 = above->tx0;  // taken: it continues in `next`
+            } else {
+                next.push_back({start, tx, ty, ty + 1});
+            }
+        }
+        for (const Open& o : open) {
+            if (o.tx1 != o.tx0) done.push_back(o);
+        }
+        open.swap(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+
+    if (done.size() > kMaxRects) {
+        done.clear();
+        const int group = (tilesY_ + static_cast<int>(kMaxRects) - 1) / static_cast<int>(kMaxRects);
+        for (int g0 = 0; g0 < tilesY_; g0 += group) {
+            Open box{tilesX_, 0, tilesY_, 0};
+            for (int ty = g0; ty < std::min(g0 + group, tilesY_); ++ty) {
+                const uint8_t* marks = dirty_.data() + static_cast<size_t>(ty) * tilesX_;
+                for (int tx = 0; tx < tilesX_; ++tx) {
+                    if (marks[tx] == 0) continue;
+                    box = {std::min(box.tx0, tx), std::max(box.tx1, tx + 1), std::min(box.ty0, ty),
+                           std::max(box.ty1, ty + 1)};
+                }
+            }
+            if (box.tx0 < box.tx1) done.push_back(box);
+        }
+    }
+    std::sort(done.begin(), done.end(), [](const Open& a, const Open& b) {
+        return a.ty0 != b.ty0 ? a.ty0 < b.ty0 : a.tx0 < b.tx0;
+    });
+    for (const Open& o : done) {
+        const int x = o.tx0 * kTile, y = o.ty0 * kTile;
+        rects_.push_back(
+            {x, y, std::min(o.tx1 * kTile, width_) - x, std::min(o.ty1 * kTile, height_) - y});
+    }
+}
+
+void ChangedRects::CopyToShown(const uint8_t* frame, int stride, const ChangedRect& r) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        std::memcpy(shown_.data() + static_cast<size_t>(y) * width_ + r.x,
+                    frame + static_cast<size_t>(y) * stride + r.x, static_cast<size_t>(r.w));
+    }
+}
+
+}  // namespace platform
