@@ -1,42 +1,170 @@
-// The machine stays in src/platform/: no other source file includes an SDL header.
+// The floors, bottom up: every #include in src/ and tests/ stays on its floor or goes down.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The order of floors, written once: a file may include its own floor and those before it.
+constexpr std::array<std::string_view, 8> kFloors = {
+    "platform", "graphics", "files", "input", "ui", "game", "dialogs", "shell",
+};
+
+// Where a path (relative to the repository) lives when not by its folder: the first row whose
+// pattern matches wins; otherwise src/<floor>/ and tests/<floor>/ give the floor. A test
+// belongs to the floor of what it tests.
+struct Placement {
+    const char* pattern;
+    std::string_view floor;
+};
+const std::array<Placement, 5> kPlacements = {{
+    // Each program's entry is chosen with its backend at link time and calls the shell.
+    {R"(^src/platform/[^/]+/main\.cpp$)", "shell"},
+    // The scenario runner speaks only to the headless program's fixed interface.
+    {R"(^tests/scenario/scenario_run\.(h|cpp)$)", "platform"},
+    {R"(^tests/scenario/)", "shell"},
+    // The file readers under fuzzing reach up to the map and saved-game format.
+    {R"(^tests/fuzz/)", "game"},
+    {R"(^tests/layering_test\.cpp$)", "platform"},
+}};
+
+std::optional<int> FloorIndex(std::string_view name) {
+    for (size_t i = 0; i < kFloors.size(); ++i) {
+        if (kFloors[i] == name) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+// The floor of a repository-relative path such as "src/game/play_loop.cpp".
+std::optional<int> FloorOf(const std::string& path) {
+    static const std::vector<std::regex> patterns = [] {
+        std::vector<std::regex> compiled;
+        for (const auto& placement : kPlacements) compiled.emplace_back(placement.pattern);
+        return compiled;
+    }();
+    for (size_t i = 0; i < kPlacements.size(); ++i) {
+        if (std::regex_search(path, patterns[i])) return FloorIndex(kPlacements[i].floor);
+    }
+    for (std::string_view root : {"src/", "tests/"}) {
+        if (!path.starts_with(root)) continue;
+        const std::string rest = path.substr(root.size());
+        const size_t slash = rest.find('/');
+        if (slash != std::string::npos) return FloorIndex(rest.substr(0, slash));
+    }
+    return std::nullopt;
+}
+
+// The repository path a quoted include names: from src/, from tests/, or beside the includer.
+std::string IncludedPath(const std::string& includer, const std::string& name) {
+    const fs::path root(CEREBRIX_SOURCE_DIR);
+    const std::string beside = fs::path(includer).parent_path().string() + "/" + name;
+    for (const std::string& candidate : {beside, "src/" + name, "tests/" + name}) {
+        if (fs::exists(root / candidate)) return candidate;
+    }
+    // A generated header or one that does not exist: judged by its first folder as under src/.
+    return "src/" + name;
+}
+
+// Why `includer` may not include `name` (a quoted include), or "" when it may.
+std::string UpwardInclude(const std::string& includer, const std::string& name) {
+    const auto from = FloorOf(includer);
+    if (!from) return "";
+    const std::string target = IncludedPath(includer, name);
+    const auto to = FloorOf(target);
+    if (!to || *to <= *from) return "";
+    return includer + " (" + std::string(kFloors[*from]) + ") includes " + name + " (" +
+           std::string(kFloors[*to]) + ")";
+}
 
 bool IncludesSdl(const std::string& line) {
     static const std::regex sdlInclude(R"(^\s*#\s*include\s*[<"](SDL2/)?SDL[^>"]*[>"])");
     return std::regex_search(line, sdlInclude);
 }
 
-TEST(Layering, OnlyThePlatformLayerIncludesSdl) {
-    const fs::path src = fs::path(CEREBRIX_SOURCE_DIR) / "src";
-    const fs::path platform = src / "platform";
+template <typename Visit>
+int ForEachInclude(Visit visit) {
+    const fs::path root(CEREBRIX_SOURCE_DIR);
+    static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
     int filesRead = 0;
-    std::string offenders;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        if (!entry.is_regular_file()) continue;
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        ++filesRead;
-        const auto relative = fs::relative(entry.path(), platform);
-        if (!relative.empty() && *relative.begin() != "..") continue;
-        std::ifstream in(entry.path());
-        std::string text;
-        for (int n = 1; std::getline(in, text); ++n) {
-            if (IncludesSdl(text)) {
-                offenders += entry.path().string() + ":" + std::to_string(n) + " ";
+    for (const char* top : {"src", "tests"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+            if (!entry.is_regular_file()) continue;
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            ++filesRead;
+            const std::string relative = fs::relative(entry.path(), root).generic_string();
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n) {
+                std::smatch match;
+                const bool isQuoted = std::regex_search(line, match, quoted);
+                visit(relative, n, line, isQuoted ? match[1].str() : std::string());
             }
         }
     }
-    EXPECT_GT(filesRead, 0) << "no sources found under " << src;
+    return filesRead;
+}
+
+TEST(Layering, EveryIncludeStaysOnItsFloorOrGoesDown) {
+    std::string offenders;
+    std::string unplaced;
+    const int filesRead = ForEachInclude(
+        [&](const std::string& file, int line, const std::string&, const std::string& name) {
+            if (!FloorOf(file) && unplaced.find(file) == std::string::npos) unplaced += file + " ";
+            if (name.empty()) return;
+            const std::string why = UpwardInclude(file, name);
+            if (!why.empty()) offenders += why + " at line " + std::to_string(line) + "\n";
+        });
+    EXPECT_GT(filesRead, 0);
     EXPECT_EQ(offenders, "");
+    EXPECT_EQ(unplaced, "") << "files on no floor";
+}
+
+TEST(Layering, OnlyThePlatformFloorIncludesSdl) {
+    std::string offenders;
+    ForEachInclude([&](const std::string& file, int line, const std::string& text,
+                       const std::string&) {
+        if (file.starts_with("src/") && !file.starts_with("src/platform/") && IncludesSdl(text)) {
+            offenders += file + ":" + std::to_string(line) + " ";
+        }
+    });
+    EXPECT_EQ(offenders, "");
+}
+
+TEST(Layering, TheCheckJudgesEachKindOfInclude) {
+    struct Case {
+        const char* includer;
+        const char* name;
+        bool upward;
+    };
+    const Case cases[] = {
+        {"src/game/x.cpp", "shell/y.h", true},
+        {"src/files/error_log.cpp", "game/puzzle_field.h", true},
+        {"src/platform/palette.cpp", "graphics/graph.h", true},
+        {"src/ui/window.cpp", "ui/object.h", false},
+        {"src/shell/program.cpp", "platform/platform.h", false},
+        {"src/dialogs/about_box.cpp", "files/os_version.h", false},
+        {"tests/ui/x_test.cpp", "scenario/scenario_run.h", false},
+        {"tests/scenario/scenario_run.cpp", "shell/program.h", true},
+        {"tests/fuzz/x_fuzz.cpp", "dialogs/about_box.h", true},
+        {"tests/input/x_test.cpp", "ui/window_test_support.h", true},
+        {"tests/game/x_test.cpp", "files/files_test_env.h", false},
+        {"src/platform/sdl/main.cpp", "shell/program.h", false},
+        {"src/platform/sdl/window.cpp", "shell/program.h", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UpwardInclude(c.includer, c.name).empty(), !c.upward)
+            << c.includer << " includes " << c.name;
+    }
 }
 
 TEST(Layering, TheCheckSeesAnSdlInclude) {

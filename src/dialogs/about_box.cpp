@@ -4,16 +4,17 @@
 #include <string>
 
 #include "files/game_settings.h"
+#include "files/os_version.h"
 #include "files/text_table.h"
+#include "graphics/display_record.h"
 #include "graphics/graph.h"
 #include "graphics/pictures.h"
 #include "input/border.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
 #include "platform/platform.h"
-#include "shell/os_version.h"
-#include "shell/shell_objects.h"
 #include "ui/drawing.h"
+#include "ui/message_windows.h"
 
 namespace {
 

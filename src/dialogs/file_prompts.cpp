@@ -2,15 +2,15 @@
 #include "dialogs/file_prompts.h"
 
 #include "files/game_settings.h"
-#include "files/puzzle_file.h"
 #include "files/text_table.h"
 #include "game/play_loop.h"
 #include "game/puzzle_field.h"
+#include "game/puzzle_file.h"
 #include "graphics/graph.h"
 #include "graphics/pictures.h"
 #include "input/resource_startup.h"
-#include "shell/shell_objects.h"
 #include "ui/edit.h"
+#include "ui/message_windows.h"
 #include "ui/msg_window.h"
 
 namespace {

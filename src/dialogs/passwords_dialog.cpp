@@ -9,7 +9,7 @@
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
-#include "shell/shell_objects.h"
+#include "ui/message_windows.h"
 #include "ui/password_window.h"
 
 namespace {

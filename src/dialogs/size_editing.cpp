@@ -7,8 +7,8 @@
 #include "game/puzzle_field.h"
 #include "graphics/graph.h"
 #include "input/resource_startup.h"
-#include "shell/shell_objects.h"
 #include "ui/drawing.h"
+#include "ui/message_windows.h"
 
 namespace {
 constexpr int16_t kAnswerNo = 3;

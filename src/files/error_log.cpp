@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/date_time.h"
 #include "files/game_settings.h"
+#include "files/os_version.h"
 #include "platform/platform.h"
-#include "shell/date_time.h"
-#include "shell/os_version.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "files/date_time.h"
 #include "files/game_settings.h"
 #include "files/text_table.h"
 #include "game/field_layout.h"
@@ -12,7 +13,6 @@
 #include "input/rect.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "shell/date_time.h"
 #include "ui/drawing.h"
 
 namespace {

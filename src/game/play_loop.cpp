@@ -3,11 +3,11 @@
 
 #include "files/config_file.h"
 #include "files/game_settings.h"
-#include "files/puzzle_file.h"
 #include "files/text_table.h"
 #include "game/field_layout.h"
 #include "game/game_screen.h"
 #include "game/puzzle_field.h"
+#include "game/puzzle_file.h"
 #include "game/results.h"
 #include "graphics/graph.h"
 #include "input/mouse.h"
@@ -15,10 +15,10 @@
 #include "input/resource_startup.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "shell/shell_objects.h"
 #include "ui/anim_decor.h"
 #include "ui/drawing.h"
 #include "ui/keyboard.h"
+#include "ui/message_windows.h"
 #include "ui/msg_window.h"
 
 void (*saveButtonAction)() = nullptr;

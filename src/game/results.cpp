@@ -16,8 +16,8 @@
 #include "input/resource_startup.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "shell/shell_objects.h"
 #include "ui/drawing.h"
+#include "ui/message_windows.h"
 #include "ui/msg_window.h"
 #include "ui/password_window.h"
 

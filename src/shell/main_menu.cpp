@@ -11,9 +11,9 @@
 #include "input/resource_startup.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "shell/shell_objects.h"
 #include "ui/drawing.h"
 #include "ui/keyboard.h"
+#include "ui/message_windows.h"
 
 MainMenuState mainMenuState;
 std::unique_ptr<mPopupMenu> mainMenuPopup;

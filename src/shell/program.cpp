@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
+#include "files/os_version.h"
 #include "game/play_loop.h"
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
-#include "shell/os_version.h"
 #include "shell/startup.h"
 
 namespace {

@@ -8,24 +8,15 @@
 #include "files/game_settings.h"
 #include "files/password_store.h"
 #include "files/text_table.h"
+#include "graphics/display_record.h"
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
-#include "shell/shell_objects.h"
+#include "ui/message_windows.h"
 
 DisplayRecord displayRecord;
-
-void SetWindowColors256(mWindow& window, int16_t titleBar, int16_t titleText) {
-    window.colorFrame = 103;
-    window.colorLight = 101;
-    window.colorDark = 57;
-    window.colorButtonLight = 29;
-    window.colorBody = 103;
-    window.colorTitleBar = titleBar;
-    window.colorTitleText = titleText;
-}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "graphics/pictures.h"
 #include "input/mouse.h"
 #include "shell/shell_objects.h"
+#include "ui/message_windows.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <string>
 
-#include "files/puzzle_file.h"
 #include "files/text_table.h"
 #include "game/game_test_env.h"
 #include "game/puzzle_field.h"
+#include "game/puzzle_file.h"
 #include "graphics/pictures.h"
 #include "scenario/scenario_run.h"
-#include "shell/shell_objects.h"
+#include "ui/message_windows.h"
 
 namespace {
 

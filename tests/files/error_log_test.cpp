@@ -2,8 +2,8 @@
 #include "files/error_log.h"
 
 #include "files/game_settings.h"
+#include "files/os_version.h"
 #include "files_test_env.h"
-#include "shell/os_version.h"
 
 namespace {
 

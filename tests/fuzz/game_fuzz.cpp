@@ -1,9 +1,9 @@
 // Fuzz target: the saved-game reader on any bytes.
 #include <cassert>
 
-#include "files/puzzle_file.h"
 #include "fuzz_support.h"
 #include "game/puzzle_field.h"
+#include "game/puzzle_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::StartMachine();

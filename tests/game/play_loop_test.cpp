@@ -7,16 +7,16 @@
 #include <string>
 
 #include "files/game_settings.h"
-#include "files/puzzle_file.h"
 #include "files/text_table.h"
 #include "game/field_layout.h"
 #include "game/game_screen.h"
 #include "game/puzzle_field.h"
+#include "game/puzzle_file.h"
 #include "game_test_env.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "scenario/scenario_run.h"
-#include "shell/shell_objects.h"
+#include "ui/message_windows.h"
 
 namespace {
 

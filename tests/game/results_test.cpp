@@ -13,7 +13,7 @@
 #include "input/mouse.h"
 #include "input/resource_startup.h"
 #include "scenario/scenario_run.h"
-#include "shell/shell_objects.h"
+#include "ui/message_windows.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/results.h"
 #include "game_test_env.h"
 #include "platform/random.h"
-#include "shell/shell_objects.h"
+#include "ui/message_windows.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "files/date_time.h"
 #include "files/game_settings.h"
 #include "graphics/graph.h"
 #include "platform/headless/headless.h"
-#include "shell/date_time.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The local date and time as text.
-#include "shell/date_time.h"
+#include "files/date_time.h"
 
 #include <algorithm>
 #include <cstdio>

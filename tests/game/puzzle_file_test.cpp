@@ -1,12 +1,12 @@
 // Map, saved-game and autosave files: round trips, the text rule, the load results, the tables.
-#include "files/puzzle_file.h"
+#include "game/puzzle_file.h"
 
 #include <stdio.h>
 
 #include <cstring>
 
-#include "files/cell_codes.h"
-#include "files_test_env.h"
+#include "files/files_test_env.h"
+#include "game/cell_codes.h"
 #include "game/puzzle_field.h"
 #include "graphics/graph.h"
 

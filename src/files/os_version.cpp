@@ -1,5 +1,5 @@
 // The operating-system version test at entry.
-#include "shell/os_version.h"
+#include "files/os_version.h"
 
 #include "platform/platform.h"
 

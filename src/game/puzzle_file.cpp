@@ -1,9 +1,9 @@
 // Map, saved-game and autosave files: a header and the cells scrambled with random codes.
-#include "files/puzzle_file.h"
+#include "game/puzzle_file.h"
 
-#include "files/cell_codes.h"
 #include "files/game_settings.h"
 #include "files/replacing_file.h"
+#include "game/cell_codes.h"
 #include "game/puzzle_field.h"
 #include "graphics/graph.h"
 #include "platform/random.h"
