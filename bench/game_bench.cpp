@@ -29,7 +29,8 @@ void OpenScreen(int16_t mode) {
     (void)started;
     registerfont(1, LargeFontData());
     registerfont(2, DigitFontData());
-    mouse.shown = mouse.bgSaved = false;
+    mouse.shown = false;
+    mouse.background.Discard();
     mouse.x = mouse.y = 0;
     mouse.Enable();
     FillTextTable(false);

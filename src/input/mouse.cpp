@@ -68,43 +68,26 @@ void ObjectMouse::Update() {
     rightReleased = prevRight && !rightDown;
 }
 
-void ObjectMouse::RestoreBackground() {
-    if (!bufferAllocated) {
-        saveBuffer.resize(imagesize(0, 0, kShapeSize - 1, kShapeSize - 1));
-        bufferAllocated = true;
-    }
-    if (bgSaved) {
-        putimage(saveLeft, saveTop, saveBuffer.data(), kCopyPut);
-        bgSaved = false;
-    }
-}
-
 void ObjectMouse::ShowCursor() {
-    RestoreBackground();
+    background.Restore();
     // Right after construction current is 0 with no shapes; the old program read the empty
     // tables then. Any index outside the set counts as no shape.
     if (current < 0 || current >= shapeCount) return;
 
     const int16_t left = static_cast<int16_t>(x - hotX[current]);
     const int16_t top = static_cast<int16_t>(y - hotY[current]);
-    saveLeft = std::max<int16_t>(left, 0);
-    saveTop = std::max<int16_t>(top, 0);
-    saveRight = std::min<int16_t>(static_cast<int16_t>(left + kShapeSize - 1), maxX);
-    saveBottom = std::min<int16_t>(static_cast<int16_t>(top + kShapeSize - 1), maxY);
-
     // The old program always saved into its 16 x 16 buffer; a hot spot outside the shape
-    // makes getimage write a larger rectangle, so the buffer follows what it writes.
-    const size_t needed = SavedRectBytes(saveLeft, saveTop, saveRight, saveBottom);
-    if (saveBuffer.size() < needed) saveBuffer.resize(needed);
-    getimage(saveLeft, saveTop, saveRight, saveBottom, saveBuffer.data());
-
+    // makes getimage write a larger rectangle, so the saved block follows what it writes.
+    const Rect under{std::max<int16_t>(left, 0), std::max<int16_t>(top, 0),
+                     std::min<int16_t>(static_cast<int16_t>(left + kShapeSize - 1), maxX),
+                     std::min<int16_t>(static_cast<int16_t>(top + kShapeSize - 1), maxY)};
+    if (!background.Save(under)) return;
     DrawShape(shapes[current].data(), left, top);
-    bgSaved = true;
     shown = true;
 }
 
 void ObjectMouse::HideCursor() {
-    RestoreBackground();
+    background.Restore();
     shown = false;
 }
 

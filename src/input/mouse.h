@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/rect.h"
+#include "input/saved_screen.h"
 
 class oBorder;
 
@@ -63,16 +64,12 @@ class ObjectMouse {
     bool active = false;
     bool shown = false;
     bool prevLeft = false, prevMiddle = false, prevRight = false;
-    int16_t saveLeft = 0, saveTop = 0, saveRight = 0, saveBottom = 0;
     int16_t mickeyX = 0, mickeyY = 0;
     std::vector<int16_t> hotX;
     std::vector<int16_t> hotY;
     std::vector<CursorShape> shapes;
     std::vector<int16_t> ids;
-    // A saved screen rectangle (getimage form) of what lies under the cursor.
-    std::vector<uint8_t> saveBuffer;
-    bool bgSaved = false;
-    bool bufferAllocated = false;
+    SavedScreen background;  // what lies under the drawn cursor
     int16_t shapeCount = 0;
     int16_t current = 0;  // index into the tables; -1 for none
     bool leftDown = false, middleDown = false, rightDown = false;
@@ -82,9 +79,6 @@ class ObjectMouse {
     int16_t x = 0, y = 0;
     int16_t maxX = 0, maxY = 0;
     std::array<int16_t, 16> colorMap{};
-
-  private:
-    void RestoreBackground();
 };
 
 // The program's mouse object, defined with the other long-lived objects.

@@ -2,7 +2,6 @@
 #include "ui/popup_menu.h"
 
 #include <cstring>
-#include <new>
 
 #include "files/error_log.h"
 #include "graphics/graph.h"
@@ -25,27 +24,17 @@ void mPopupWin::DoModal() {
     right = left + width - 1;
     bottom = top + height;
 
-    // The old program sized this block with imagesize, which stops at 65535 while getimage
-    // writes the whole rectangle: a larger pop-up overran it. We size it by what is written.
-    const size_t bytes = SavedRectBytes(left, top, right, bottom);
-    bool canOpen = width > 0 && height > 0;
-    if (canOpen) {
-        try {
-            saveBuffer.assign(bytes, 0);
-        } catch (const std::bad_alloc&) {
-            canOpen = false;
-        }
-    }
-    if (!canOpen) {
+    const bool sized = width > 0 && height > 0;
+    if (!sized || !savedScreen.Save(Rect{left, top, right, bottom})) {
         // A panel of no size requested what imagesize answers for its edges.
-        const int32_t requested = width > 0 && height > 0 ? static_cast<int32_t>(bytes)
-                                                          : imagesize(left, top, right, bottom);
+        const int32_t requested =
+            sized ? static_cast<int32_t>(SavedRectBytes(left, top, right, bottom))
+                  : imagesize(left, top, right, bottom);
         LogPopupNoMemory(className, left, top, right, bottom, requested);
         AfterClose();
         return;
     }
 
-    getimage(left, top, right, bottom, saveBuffer.data());
     setfillstyle(kSolidFill, panelColor);
     bar(left, top, right, bottom);
     if (framed) {
@@ -76,8 +65,7 @@ void mPopupWin::DoModal() {
     } while (inside && !closeRequest);
 
     BeforeClose();
-    putimage(left, top, saveBuffer.data(), kCopyPut);
-    std::vector<uint8_t>().swap(saveBuffer);
+    savedScreen.Restore();
     AfterClose();
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "input/border.h"
+#include "input/saved_screen.h"
 
 class mPopupWin {
   public:
@@ -40,7 +40,7 @@ class mPopupWin {
     const char* className = "mPopupWin";
 
   private:
-    std::vector<uint8_t> saveBuffer;
+    SavedScreen savedScreen;
 };
 
 class mPopupMenu : public mPopupWin {

@@ -2,7 +2,6 @@
 #include "ui/window.h"
 
 #include <algorithm>
-#include <new>
 
 #include "graphics/bitmap.h"
 #include "graphics/graph.h"
@@ -63,15 +62,8 @@ void mWindow::AddChild(mObject* element) {
 
 bool mWindow::Open() {
     if (isOpen || bottom - top <= kMinOpenHeight || right - left <= kMinOpenWidth) return false;
-    // The old program sized this block with imagesize, which stops at 65535 while getimage
-    // writes the whole rectangle: a larger window overran it. We size it by what is written.
-    try {
-        saveBuffer.assign(SavedRectBytes(left, top, right, bottom), 0);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
     mouse.HideCursor();
-    getimage(left, top, right, bottom, saveBuffer.data());
+    if (!savedScreen.Save(Rect{left, top, right, bottom})) return false;
     isOpen = 1;
 
     setfillstyle(kSolidFill, colorBody);
@@ -108,8 +100,7 @@ bool mWindow::Open() {
 void mWindow::Close() {
     if (!isOpen) return;
     mouse.HideCursor();
-    putimage(left, top, saveBuffer.data(), kCopyPut);
-    std::vector<uint8_t>().swap(saveBuffer);
+    savedScreen.Restore();
     isOpen = 0;
     mouse.ShowCursor();
 }

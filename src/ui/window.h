@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "input/border.h"
+#include "input/saved_screen.h"
 #include "ui/object.h"
 
 class mBitmap;
@@ -53,8 +53,7 @@ class mWindow {
     // Sets colour slot 0..10; other numbers are ignored.
     void SetColorSlot(int slot, int16_t color);
 
-    // The screen under the window as getimage writes it.
-    std::vector<uint8_t> saveBuffer;
+    SavedScreen savedScreen;  // the screen under the open window
     uint8_t isOpen = 0;
     int16_t titleWidth = 0;
     int16_t textWidth = 0;

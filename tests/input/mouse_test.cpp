@@ -203,10 +203,10 @@ TEST_F(MouseTest, CursorNearTheCornerSavesTheClippedRectangle) {
     m.x = 2;
     m.y = 3;
     m.ShowCursor();
-    EXPECT_EQ(m.saveLeft, 0);
-    EXPECT_EQ(m.saveTop, 0);
-    EXPECT_EQ(m.saveRight, 11);
-    EXPECT_EQ(m.saveBottom, 12);
+    EXPECT_EQ(m.background.Area().left, 0);
+    EXPECT_EQ(m.background.Area().top, 0);
+    EXPECT_EQ(m.background.Area().right, 11);
+    EXPECT_EQ(m.background.Area().bottom, 12);
     // Drawn from (-4, -3): the visible part is (0, 0) to (11, 12).
     EXPECT_EQ(test_screen::Mismatches(0, 0, 30, 30,
                                       [](int x, int y, uint8_t v) {
@@ -228,8 +228,8 @@ TEST_F(MouseTest, CursorAtTheBottomRightIsSavedUpToTheLimits) {
     m.x = 635;
     m.y = 478;
     m.ShowCursor();
-    EXPECT_EQ(m.saveRight, 640);
-    EXPECT_EQ(m.saveBottom, 480);
+    EXPECT_EQ(m.background.Area().right, 640);
+    EXPECT_EQ(m.background.Area().bottom, 480);
     EXPECT_EQ(headless::PixelAt(639, 479), 9);
     m.HideCursor();
     EXPECT_EQ(test_screen::PatternMismatches(620, 460, 639, 479), "");
@@ -269,7 +269,7 @@ TEST_F(MouseTest, NoCurrentShapeShowsNothing) {
     none.AddCursor(FilledShape(9), 0, 0);
     none.SetCursor(-1);
     none.ShowCursor();
-    EXPECT_FALSE(none.bgSaved);
+    EXPECT_FALSE(none.background.IsSaved());
     EXPECT_EQ(test_screen::PatternMismatches(0, 0, 20, 20), "");
 }
 

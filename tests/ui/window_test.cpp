@@ -194,7 +194,7 @@ TEST_F(WindowTest, WindowLargerThanImagesizeCanReportIsSavedWhole) {
     test_screen::PaintPattern(0, 0, 420, 320);
     window.SetRect(10, 10, 410, 310);
     ASSERT_TRUE(window.Open());
-    EXPECT_EQ(window.saveBuffer.size(), 401u * 301u + 4u);
+    EXPECT_EQ(window.savedScreen.Bytes(), 401u * 301u + 4u);
     window.Close();
     Play("move 600 400\nkey esc\n");
     EXPECT_EQ(window.DoModal(2, kOkCancel), 0);

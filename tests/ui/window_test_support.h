@@ -28,7 +28,7 @@ inline CursorShape BlockCursor() {
 inline void ResetMouse() {
     mouse.present = true;
     mouse.shown = false;
-    mouse.bgSaved = false;
+    mouse.background.Discard();
     mouse.x = mouse.y = 0;
     mouse.leftDown = mouse.middleDown = mouse.rightDown = false;
     mouse.prevLeft = mouse.prevMiddle = mouse.prevRight = false;
