@@ -37,6 +37,11 @@ Rgb ShownColor(uint8_t index);
 const Rgb* Vga256Palette();  // 256 entries
 const Rgb* Ega16Palette();   // 16 entries
 
+// The program's icon for the window that shows the modes: size x size pixels, four bytes each
+// (red, green, blue, alpha). Copied; a machine without windows ignores it. Never drawn into
+// the framebuffer.
+void SetWindowIcon(const uint8_t* rgba, int size);
+
 // ---- Mouse driver --------------------------------------------------------
 
 bool MousePresent();

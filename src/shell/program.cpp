@@ -1,10 +1,13 @@
 // The program entry shared by both executables: the system test, the quit request, start-up.
 #include "shell/program.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "files/os_version.h"
 #include "game/play_loop.h"
+#include "graphics/app_icon.h"
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int kExitRefusedSystem = 1;
 constexpr int kExitNormal = 0;
+constexpr int kWindowIconSize = 64;
 
 // A closed window leaves the way a player would: an unfinished game is kept in the autosave
 // exactly as when its screen is left, then the display is closed.
@@ -32,5 +36,7 @@ constexpr int kExitNormal = 0;
 int CerebrixMain(int argc, char** argv) {
     if (!PassesOsVersionTest()) return kExitRefusedSystem;
     platform::SetQuitHandler(LeaveOnQuitRequest);
+    const std::vector<uint8_t> icon = AppIconRgba(kWindowIconSize);
+    platform::SetWindowIcon(icon.data(), kWindowIconSize);
     return StartUp(argc, argv);
 }

@@ -369,6 +369,8 @@ Rgb ShownColor(uint8_t index) {
     return PaletteColor(M().open ? M().colors : 256, index);
 }
 
+void SetWindowIcon(const uint8_t*, int) {}
+
 bool MousePresent() {
     return M().setup.mouse;
 }

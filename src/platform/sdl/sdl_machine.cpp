@@ -53,6 +53,9 @@ struct Window {
     MouseModel model;
     std::function<void()> quitHandler;
     bool quitting = false;
+
+    std::vector<uint8_t> iconRgba;
+    int iconSize = 0;
 };
 
 Window& W() {
@@ -265,6 +268,16 @@ bool InitVideo() {
     return true;
 }
 
+void ApplyIcon() {
+    Window& w = W();
+    if (w.window == nullptr || w.iconSize == 0) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        w.iconRgba.data(), w.iconSize, w.iconSize, 32, w.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(w.window, icon);
+    SDL_FreeSurface(icon);
+}
+
 // Opens at the largest whole multiple of the mode's 4:3 picture that fits the desktop, so every
 // pixel of the mode covers the same number of window pixels.
 bool CreateWindow(int modeWidth) {
@@ -293,6 +306,7 @@ bool CreateWindow(int modeWidth) {
     if (SDL_GetWindowDisplayMode(w.window, &display) == 0 && display.refresh_rate > 0) {
         w.refreshMs = 1000 / display.refresh_rate;
     }
+    ApplyIcon();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     return true;
@@ -370,6 +384,14 @@ int Colors() {
 
 Rgb ShownColor(uint8_t index) {
     return PaletteColor(W().open ? W().colors : 256, index);
+}
+
+void SetWindowIcon(const uint8_t* rgba, int size) {
+    Window& w = W();
+    if (rgba == nullptr || size < 1) return;
+    w.iconRgba.assign(rgba, rgba + static_cast<size_t>(size) * size * 4);
+    w.iconSize = size;
+    ApplyIcon();
 }
 
 // ---- Mouse ----
