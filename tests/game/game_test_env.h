@@ -16,6 +16,7 @@
 #include "input/mouse.h"
 #include "input/resource_startup.h"
 #include "platform/headless/headless.h"
+#include "platform/random.h"
 #include "scenario/scenario_run.h"
 #include "ui/window_test_support.h"
 
@@ -124,6 +125,24 @@ class GameTest : public ::testing::Test {
     }
     void TearDown() override { ResetGame(); }
 
+    window_test::InFolder folder;
+};
+
+// The same fresh start for drawing outside a GameTest, with the shots going to `dir`; the
+// random generator restarts too, as some screens draw from it before seeding it.
+class Scene {
+  public:
+    explicit Scene(const std::filesystem::path& dir, int16_t mode = kMode640x480) {
+        OpenScreen(mode);
+        ResetGame();
+        SeedRandom(1);
+        headless::SetShotsDir(dir.string());
+    }
+    ~Scene() { ResetGame(); }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+  private:
     window_test::InFolder folder;
 };
 

@@ -1,33 +1,96 @@
-// Golden screenshots: the main screens at 640 x 480 must match the pictures someone looked at.
+// Golden pictures: the program's screens and the test-drawn scenes must match the pictures
+// someone looked at, pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/game_scenes.h"
+#include "graphics/font_sheet.h"
 #include "scenario/scenario_run.h"
+#include "ui/window_scenes.h"
+#include "ui/window_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// Writes the picture `name` into `dir`.
+using Draw = std::function<void(const fs::path& dir, const std::string& name)>;
+
 struct Golden {
-    const char* name;
-    std::vector<std::string> args;
-    const char* script;  // ends with the shot "now.png"
+    const char* name;  // the picture in tests/golden, and the shot `draw` writes
+    Draw draw;
 };
 
+// The program run on a script whose last shot is "now.png", kept under the row's name.
+Draw Program(const std::string& script, const scenario::Options& options = {}) {
+    return [script, options](const fs::path& dir, const std::string& name) {
+        const scenario::Folder folder;
+        const scenario::Result result = folder.Run(script, options);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        std::error_code missing;
+        fs::copy_file(folder.Path().parent_path() / "now.png", dir / name,
+                      fs::copy_options::overwrite_existing, missing);
+    };
+}
+
+// A scene drawn in this process; it names its shots itself.
+template <typename Scene>
+Draw Drawn(Scene scene) {
+    return [scene](const fs::path& dir, const std::string&) { scene(dir); };
+}
+
+// The pointer is parked where it covers nothing that changes.
+const std::string kStart = "wait 50\n";
+const std::string kShot = "move 630 470\nwait 100\nshot now.png\n";
+std::string Click(int x, int y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 60\n";
+}
+
 // The virtual clock starts at the same second every run, so stars and puzzles repeat.
+// Main menu items and dialog buttons at 640 x 480, as a player finds them.
 const Golden kGoldens[] = {
-    {"main_menu.png", {}, "wait 50\nmove 600 300\nwait 50\nshot now.png\n"},
-    {"main_menu_old.png", {"-old"}, "wait 50\nmove 600 300\nwait 50\nshot now.png\n"},
+    {"main_menu.png", Program("wait 50\nmove 600 300\nwait 50\nshot now.png\n")},
+    {"main_menu_old.png",
+     Program("wait 50\nmove 600 300\nwait 50\nshot now.png\n", {.args = {"-old"}})},
     {"game.png",
-     {},
-     "wait 50\nclick 320 150\nclick 279 178\nclick 297 178 right\nclick 315 214\n"
-     "move 333 232\nwait 200\nshot now.png\n"},
-    {"message.png", {}, "wait 50\nclick 320 450\nwait 100\nshot now.png\n"},
+     Program("wait 50\nclick 320 150\nclick 279 178\nclick 297 178 right\nclick 315 214\n"
+             "move 333 232\nwait 200\nshot now.png\n")},
+    {"message.png", Program("wait 50\nclick 320 450\nwait 100\nshot now.png\n")},
+    {"game_options.png", Program(kStart + Click(320, 340) + kShot)},
+    {"game_options_size.png", Program(kStart + Click(320, 340) + Click(590, 20) + kShot)},
+    {"color_options.png", Program(kStart + Click(320, 400) + kShot)},
+    {"size.png", Program(kStart + Click(320, 210) + kShot)},
+    {"passwords.png", Program(kStart + Click(320, 370) + kShot)},
+    {"about.png", Program(kStart + Click(455, 220) + kShot)},
+    {"load_question.png", Program(kStart + Click(134, 95) + kShot)},
+    {"load_file_name.png", Program(kStart + Click(134, 95) + "key enter\n" + kShot)},
+    {"vga_warning.png", Program(kStart + kShot, {.adapter = "vga"})},
+    {"vga_menu.png", Program(kStart + "key enter\n" + kShot, {.adapter = "vga"})},
+    {"ega_question.png", Program(kStart + kShot, {.adapter = "ega"})},
+    {"ega_menu.png",
+     Program(kStart + "key enter\nwait 50\nkey enter\n" + kShot, {.adapter = "ega"})},
+    {"game_10x10.png", Drawn(game_scenes::TenByTenWithTheClock)},
+    {"game_20x20.png", Drawn(game_scenes::TwentyByTwenty)},
+    {"game_42x43.png", Drawn(game_scenes::LargestField)},
+    {"editor.png", Drawn(game_scenes::Editor)},
+    {"game_save_prompt.png", Drawn(game_scenes::SavePrompt)},
+    {"mistakes.png", Drawn(game_scenes::Mistakes)},
+    {"mistakes_ok.png", Drawn(game_scenes::Mistakes)},
+    {"results_solved.png", Drawn(game_scenes::SolvedResults)},
+    {"results_wrong.png", Drawn(game_scenes::WrongResults)},
+    {"results_wrong_message.png", Drawn(game_scenes::WrongResults)},
+    {"window_message.png", Drawn(window_scenes::MessageWindow)},
+    {"window_file_name.png", Drawn(window_scenes::FileNameWindow)},
+    {"window_password.png", Drawn(window_scenes::PasswordWindows)},
+    {"window_password_dialog.png", Drawn(window_scenes::PasswordWindows)},
+    {"window_popup_menu.png", Drawn(window_scenes::MainMenuPopup)},
+    {"font_sheet.png", Drawn(DrawFontSheet)},
 };
 
 void PrintTo(const Golden& golden, std::ostream* out) {
@@ -44,26 +107,25 @@ class GoldenScreens : public ::testing::TestWithParam<Golden> {};
 // committing.
 TEST_P(GoldenScreens, MatchTheirPictures) {
     const Golden& golden = GetParam();
-    scenario::Folder folder;
-    ASSERT_EQ(folder.Run(golden.script, {.args = golden.args}).status, 0);
-    const fs::path now = folder.Path().parent_path() / "now.png";
+    const fs::path dir = window_test::TestShotsDir("shots_golden");
+    const fs::path now = dir / golden.name;
+    fs::remove(now);
+    golden.draw(dir, golden.name);
     const fs::path expected = GoldenDir() / golden.name;
     if (const char* update = std::getenv("CEREBRIX_UPDATE_GOLDEN"); update && *update == '1')
         fs::copy_file(now, expected, fs::copy_options::overwrite_existing);
 
     const scenario::Shot shot = scenario::ReadPalettedPng(now);
     const scenario::Shot reference = scenario::ReadPalettedPng(expected);
+    ASSERT_FALSE(shot.pixels.empty()) << now << " was not written";
     ASSERT_FALSE(reference.pixels.empty()) << expected << " is missing";
     ASSERT_EQ(shot.width, reference.width);
     ASSERT_EQ(shot.height, reference.height);
     int different = 0;
     for (size_t i = 0; i < shot.pixels.size(); ++i)
         if (shot.pixels[i] != reference.pixels[i]) ++different;
-    EXPECT_EQ(different, 0) << golden.name << " changed; the new picture is "
-                            << (fs::temp_directory_path() / golden.name);
-    if (different)
-        fs::copy_file(now, fs::temp_directory_path() / golden.name,
-                      fs::copy_options::overwrite_existing);
+    EXPECT_EQ(different, 0) << golden.name << " changed; the new picture is " << now;
+    EXPECT_EQ(shot.palette, reference.palette) << golden.name << " has other colours";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreens, ::testing::ValuesIn(kGoldens),

@@ -1,18 +1,17 @@
-// Screenshots of the game's screens for a person to look at, written into the build tree.
-#include <gtest/gtest.h>
+// The game's screens drawn in the test process for the golden pictures.
+#include "game/game_scenes.h"
 
-#include <filesystem>
 #include <string>
 
-#include "files/text_table.h"
 #include "game/field_layout.h"
 #include "game/game_screen.h"
 #include "game/play_loop.h"
 #include "game/puzzle_field.h"
 #include "game/results.h"
 #include "game_test_env.h"
-#include "platform/random.h"
 #include "ui/message_windows.h"
+
+namespace game_scenes {
 
 namespace {
 
@@ -28,53 +27,48 @@ bool Ring(int i, int j, int columns, int rows) {
     return (r2 < outer && r2 > outer / 3) || j == rows / 2;
 }
 
-class GameScreenshots : public game_test::GameTest {
-  protected:
-    void Game(int columns, int rows) {
-        MakeField(columns, rows, [&](int i, int j) { return Ring(i, j, columns, rows); });
-        // Part of the picture solved, with a few wrong guesses.
-        for (int i = 0; i < columns; ++i)
-            for (int j = 0; j < rows / 2; ++j)
-                puzzleField.marks[i][j] =
-                    (i * 7 + j) % 11 == 0 ? (puzzleField.solution[i][j] ? MarkWhite : MarkBlack)
+// A ring field with its upper half solved, a few guesses wrong, hints on.
+void HalfSolved(int columns, int rows) {
+    MakeField(columns, rows, [&](int i, int j) { return Ring(i, j, columns, rows); });
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows / 2; ++j)
+            puzzleField.marks[i][j] = (i * 7 + j) % 11 == 0
+                                          ? (puzzleField.solution[i][j] ? MarkWhite : MarkBlack)
                                           : (puzzleField.solution[i][j] ? MarkBlack : MarkWhite);
-        hintsOn = 1;
-        DrawGameScreen();
-    }
+    hintsOn = 1;
+    DrawGameScreen();
+}
 
-    static void Check(const std::string& name) {
-        EXPECT_TRUE(std::filesystem::exists(game_test::ShotsDir() / name)) << name;
-    }
+std::string Stop() {
+    return "click " + game_test::AreaPoint(AreaStop) + "\n";
+}
 
-    static std::string Stop() { return "click " + game_test::AreaPoint(AreaStop) + "\n"; }
-};
+}  // namespace
 
-TEST_F(GameScreenshots, TenByTenInProgressWithTheLongHighlight) {
+void TenByTenWithTheClock(const Dir& dir) {
+    const game_test::Scene scene(dir);
     gameSettings.showClock = 1;
-    Game(10, 10);
+    HalfSolved(10, 10);
     Play("move " + CellPoint(4, 6) + "\nwait 400\nshot game_10x10.png\n" + Stop());
     PlayLoop();
-    Check("game_10x10.png");
 }
 
-TEST_F(GameScreenshots, TwentyByTwenty) {
-    Game(20, 20);
+void TwentyByTwenty(const Dir& dir) {
+    const game_test::Scene scene(dir);
+    HalfSolved(20, 20);
     Play("move " + CellPoint(12, 15) + "\nwait 200\nshot game_20x20.png\n" + Stop());
     PlayLoop();
-    Check("game_20x20.png");
 }
 
-TEST_F(GameScreenshots, LargestFieldOnTheLargestScreen) {
-    game_test::OpenScreen(game_test::kMode1280x1024);
-    Game(42, 43);
+void LargestField(const Dir& dir) {
+    const game_test::Scene scene(dir, game_test::kMode1280x1024);
+    HalfSolved(42, 43);
     Play("move " + CellPoint(30, 30) + "\nwait 200\nshot game_42x43.png\n" + Stop());
     PlayLoop();
-    Check("game_42x43.png");
 }
 
-TEST_F(GameScreenshots, Editor) {
-    gameSettings.columns = 12;
-    gameSettings.rows = 8;
+void Editor(const Dir& dir) {
+    const game_test::Scene scene(dir);
     MakeField(12, 8, [](int, int) { return false; });
     DrawGameScreen();
     editorMode = 1;
@@ -83,30 +77,50 @@ TEST_F(GameScreenshots, Editor) {
     for (int j = 1; j < 7; ++j) script += "click " + CellPoint(6, j) + "\n";
     Play(script + "wait 100\nshot editor.png\n" + Stop());
     PlayLoop();
-    Check("editor.png");
 }
 
-TEST_F(GameScreenshots, SavingAGame) {
+void SavePrompt(const Dir& dir) {
+    const game_test::Scene scene(dir);
     fileNameWindow.SetRect(200, 200, 400, 300);
-    Game(10, 10);
+    HalfSolved(10, 10);
     Play("click " + game_test::AreaPoint(AreaSave) +
-         "\nwait 100\ntype MYGAME\nwait 300\nshot file_name_window.png\nkey esc\nwait 50\n" +
+         "\nwait 100\ntype MYGAME\nwait 300\nshot game_save_prompt.png\nkey esc\nwait 50\n" +
          Stop());
     PlayLoop();
-    Check("file_name_window.png");
 }
 
-TEST_F(GameScreenshots, ResultsOfASolvedGame) {
+void Mistakes(const Dir& dir) {
+    const game_test::Scene scene(dir);
+    MakeField(10, 10, [](int i, int j) { return Ring(i, j, 10, 10); });
+    hintsOn = 1;
+    DrawGameScreen();
+    // Five cells of the background marked black: five wrong moves.
+    std::string script;
+    int wrong = 0;
+    for (int j = 0; j < 10 && wrong < 5; ++j)
+        for (int i = 0; i < 10 && wrong < 5; ++i)
+            if (!puzzleField.solution[i][j]) {
+                script += "click " + CellPoint(i, j) + "\n";
+                ++wrong;
+            }
+    // "OK" with Enter, then its own reply.
+    Play(script + "wait 100\nshot mistakes.png\nkey enter\nwait 100\nshot mistakes_ok.png\n" +
+         "key enter\nwait 50\n" + Stop());
+    PlayLoop();
+}
+
+void SolvedResults(const Dir& dir) {
+    const game_test::Scene scene(dir);
     MakeField(10, 10, [](int i, int j) { return Ring(i, j, 10, 10); });
     game_test::MarkAllRight();
     puzzleField.moveCount = 60;
     puzzleField.wrongCount = 3;
     Play("move 620 460\nwait 3000\nshot results_solved.png\nclick 620 460\n");
     ShowResults();
-    Check("results_solved.png");
 }
 
-TEST_F(GameScreenshots, ResultsOfAWrongGame) {
+void WrongResults(const Dir& dir) {
+    const game_test::Scene scene(dir);
     MakeField(10, 10, [](int i, int j) { return Ring(i, j, 10, 10); });
     game_test::MarkAllRight();
     puzzleField.marks[2][2] = puzzleField.solution[2][2] ? MarkWhite : MarkBlack;
@@ -116,7 +130,6 @@ TEST_F(GameScreenshots, ResultsOfAWrongGame) {
         "move 620 460\nwait 500\nshot results_wrong.png\nclick 620 460\nwait 100\n"
         "shot results_wrong_message.png\nkey enter\n");
     ShowResults();
-    Check("results_wrong.png");
 }
 
-}  // namespace
+}  // namespace game_scenes

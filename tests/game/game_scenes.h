@@ -1,0 +1,20 @@
+// The game's screens drawn in the test process for the golden pictures: each writes its shots into
+// dir.
+#pragma once
+
+#include <filesystem>
+
+namespace game_scenes {
+
+using Dir = std::filesystem::path;
+
+void TenByTenWithTheClock(const Dir& dir);  // game_10x10.png, the long highlight on a cell
+void TwentyByTwenty(const Dir& dir);        // game_20x20.png
+void LargestField(const Dir& dir);          // game_42x43.png on 1280 x 1024
+void Editor(const Dir& dir);                // editor.png
+void SavePrompt(const Dir& dir);            // game_save_prompt.png, a name typed
+void Mistakes(const Dir& dir);       // mistakes.png after the fifth wrong mark, mistakes_ok.png
+void SolvedResults(const Dir& dir);  // results_solved.png
+void WrongResults(const Dir& dir);   // results_wrong.png, results_wrong_message.png
+
+}  // namespace game_scenes
