@@ -14,7 +14,7 @@
 #include "input/resource_startup.h"
 #include "platform/platform.h"
 #include "ui/drawing.h"
-#include "ui/message_windows.h"
+#include "ui/notices.h"
 
 namespace {
 
@@ -200,8 +200,7 @@ void AboutBox() {
         if (mouse.LeftReleased() && area >= 0) {
             DrawRaised(areas, area);
             if (area == kCloseBox) break;
-            messageWindow.ShowWithIcon(w / 2, h / 2, textTable.title, textTable.thankYou, 1,
-                                       textTable.confirmLabels.data(), messageIcons[kIconInfo]);
+            Notice(textTable.title, textTable.thankYou, kIconInfo);
         }
         mouse.ShowCursor();
         platform::DelayMs(kPassMs);

@@ -12,40 +12,23 @@
 #include "ui/edit.h"
 #include "ui/message_windows.h"
 #include "ui/msg_window.h"
+#include "ui/notices.h"
 
 namespace {
 
-enum LoadKindAnswer { kAnswerMap = 1, kAnswerGame = 2 };
-
-int16_t CentreX() {
-    return static_cast<int16_t>(getmaxx() / 2);
-}
-int16_t CentreY() {
-    return static_cast<int16_t>(getmaxy() / 2);
-}
-
-const char* const* OkLabel() {
-    return textTable.confirmLabels.data();
-}
-
-void NoticeWithIcon(const char* title, const char* text, int icon) {
-    messageWindow.ShowWithIcon(CentreX(), CentreY(), title, text, 1, OkLabel(), messageIcons[icon]);
-}
-
 void ErrorNotice(const char* title, const char* text) {
-    messageWindow.ShowWithPicture(CentreX(), CentreY(), title, text, 1, OkLabel(),
-                                  &Picture(kPictureError));
+    NoticeWithPicture(title, text, &Picture(kPictureError));
 }
 
 LoadOutcome ReportLoad(LoadResult result, bool restoring) {
     const char* title = textTable.title;
     switch (result) {
         case LoadOk:
-            NoticeWithIcon(title, textTable.loadedOk, kIconInfo);
+            Notice(title, textTable.loadedOk, kIconInfo);
             return LoadOutcome::Loaded;
         case LoadCantOpen:
             if (restoring) {
-                NoticeWithIcon(title, textTable.noGameToRestore, kIconInfo);
+                Notice(title, textTable.noGameToRestore, kIconInfo);
             } else {
                 ErrorNotice(title, textTable.cantOpenFile);
             }
@@ -74,24 +57,23 @@ LoadOutcome ReportLoad(LoadResult result, bool restoring) {
 std::optional<std::string> AskFileName(const char* title, const char* extension,
                                        const mBitmap* picture) {
     fileNameEdit.SetText("");
-    const int16_t answer =
-        fileNameWindow.ShowWithPicture(0, 0, title, textTable.typeFileName, 2, OkLabel(), picture);
-    if (answer != 1) return std::nullopt;
+    const auto answer = static_cast<ConfirmAnswer>(fileNameWindow.ShowWithPicture(
+        0, 0, title, textTable.typeFileName, 2, textTable.confirmLabels.data(), picture));
+    if (answer != ConfirmAnswer::Ok) return std::nullopt;
     std::string name = fileNameEdit.text;
     if (name.find('.') == std::string::npos) {
         name += extension;
     } else {
-        NoticeWithIcon(title, textTable.extensionNotNecessary, kIconWarning);
+        Notice(title, textTable.extensionNotNecessary, kIconWarning);
     }
     return name;
 }
 
 LoadOutcome RunLoadFlow() {
-    const int16_t kind =
-        messageWindow.ShowWithIcon(CentreX(), CentreY(), textTable.title, textTable.whatToLoad, 3,
-                                   textTable.loadKindLabels.data(), messageIcons[kIconInfo]);
-    if (kind != kAnswerMap && kind != kAnswerGame) return LoadOutcome::Cancelled;
-    const bool map = kind == kAnswerMap;
+    const auto kind = AskAtCentre<LoadKindAnswer>(textTable.title, textTable.whatToLoad, 3,
+                                                  textTable.loadKindLabels, kIconInfo);
+    if (kind != LoadKindAnswer::Map && kind != LoadKindAnswer::Game) return LoadOutcome::Cancelled;
+    const bool map = kind == LoadKindAnswer::Map;
     const std::optional<std::string> name = AskFileName(
         textTable.loadFile, map ? kMapExtension : kSaveExtension, &Picture(kPictureLoad));
     if (!name) return LoadOutcome::Cancelled;
@@ -109,7 +91,7 @@ void RunSaveFlow() {
                     map ? kMapExtension : kSaveExtension, &Picture(kPictureSave));
     if (!name) return;
     if (map ? SaveMap(*name) : SaveGame(*name)) {
-        NoticeWithIcon(textTable.title, textTable.savedOk, kIconInfo);
+        Notice(textTable.title, textTable.savedOk, kIconInfo);
     } else {
         ErrorNotice(textTable.alterEgoTitle, textTable.saveError);
     }

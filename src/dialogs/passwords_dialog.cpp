@@ -9,14 +9,13 @@
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
-#include "ui/message_windows.h"
+#include "ui/notices.h"
 #include "ui/password_window.h"
 
 namespace {
 
 void ShowProblem(const char* text) {
-    messageWindow.ShowWithIcon(getmaxx() / 2, getmaxy() / 2, textTable.title, text, 1,
-                               textTable.confirmLabels.data(), messageIcons[kIconInfo]);
+    Notice(textTable.title, text, kIconInfo);
 }
 
 }  // namespace
@@ -26,7 +25,7 @@ void PasswordsDialog() {
     mouse.SetCursor(cursorIds[kCursorDialog]);
     mPasswordWindow window;
     for (;;) {
-        if (window.Run() != 1) break;
+        if (window.Run() != ConfirmAnswer::Ok) break;
         // The fields keep their text between runs, so only the wrong one needs retyping.
         if (gameSettings.adultPassword != window.editCurrent->text) {
             ShowProblem(textTable.wrongPassword);

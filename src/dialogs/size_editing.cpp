@@ -8,10 +8,9 @@
 #include "graphics/graph.h"
 #include "input/resource_startup.h"
 #include "ui/drawing.h"
-#include "ui/message_windows.h"
+#include "ui/notices.h"
 
 namespace {
-constexpr int16_t kAnswerNo = 3;
 constexpr int16_t kNumberColor = 101;
 
 void DrawNumber(int16_t x, int16_t y, int16_t value) {
@@ -84,8 +83,6 @@ bool SizeIsValid(int16_t columns, int16_t rows, int16_t percent) {
 }
 
 bool LeaveAfterInvalidSize() {
-    const int16_t answer = messageWindow.ShowWithIcon(
-        getmaxx() / 2, getmaxy() / 2, textTable.invalidParameters, textTable.continueSetting, 3,
-        textTable.confirmLabels.data(), messageIcons[kIconWarning]);
-    return answer == kAnswerNo;
+    return Confirm(textTable.invalidParameters, textTable.continueSetting, 3, kIconWarning) ==
+           ConfirmAnswer::No;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 inline constexpr int kMainMenuItemCount = 12;
 inline constexpr int kRatingCount = 3;
@@ -21,6 +22,12 @@ enum MainMenuItem {
     kMenuSize,
     kMenuPasswords,
 };
+
+// A message window answers the place of the label chosen in its list: 0 is the close box (and
+// Escape), 1 the first label (and Enter). One set of names for each label list below.
+enum class ConfirmAnswer : int16_t { Closed = 0, Ok, Cancel, No };
+enum class MistakeAnswer : int16_t { Closed = 0, Ok, GotOn, No, Ass };
+enum class LoadKindAnswer : int16_t { Closed = 0, Map, Game, Nothing };
 
 struct TextTable {
     // Ordered groups.

@@ -18,8 +18,7 @@
 #include "ui/anim_decor.h"
 #include "ui/drawing.h"
 #include "ui/keyboard.h"
-#include "ui/message_windows.h"
-#include "ui/msg_window.h"
+#include "ui/notices.h"
 
 void (*saveButtonAction)() = nullptr;
 
@@ -43,23 +42,6 @@ constexpr int16_t kColorButtonLight = 28, kColorButtonDark = 24;
 constexpr int16_t kColorEndReady = 15;
 
 bool running = false;
-
-int16_t CentreX() {
-    return static_cast<int16_t>(getmaxx() / 2);
-}
-int16_t CentreY() {
-    return static_cast<int16_t>(getmaxy() / 2);
-}
-
-int16_t Message(const char* title, const char* text, int16_t buttons, const char* const* labels,
-                int icon) {
-    return messageWindow.ShowWithIcon(CentreX(), CentreY(), title, text, buttons, labels,
-                                      messageIcons[icon]);
-}
-
-int16_t Notice(const char* title, const char* text, int icon) {
-    return Message(title, text, 1, textTable.confirmLabels.data(), icon);
-}
 
 void RaiseButton(HotArea button) {
     const Rect r = HotAreaRect(button);
@@ -105,30 +87,32 @@ void TwinkleBackground() {
 // Returns true when the game is over and the loop must end ("Ass!").
 bool MistakesDialogue() {
     rewardKept = 0;
-    const int16_t answer = Message(textTable.tooManyMistakes, textTable.hintsTurnedOff, 4,
-                                   textTable.mistakeLabels.data(), kIconWarning);
+    const auto answer =
+        AskAtCentre<MistakeAnswer>(textTable.tooManyMistakes, textTable.hintsTurnedOff, 4,
+                                   textTable.mistakeLabels, kIconWarning);
     switch (answer) {
-        case 1:
+        case MistakeAnswer::Ok:
             Notice(textTable.title, textTable.wonderful, kIconInfo);
             hintsOn = 0;
             rewardKept = 1;
             return false;
-        case 2:
+        case MistakeAnswer::GotOn:
             Notice(textTable.title, textTable.veryKind, kIconInfo);
             hintsOn = 0;
             return false;
-        case 4:
+        case MistakeAnswer::Ass:
             // Discarded before the message: a window closed while it shows must not leave
             // the lost game in the autosave.
             DiscardField();
-            Message(textTable.title, textTable.gameOver, 0, textTable.confirmLabels.data(),
-                    kIconGameOver);
+            Confirm(textTable.title, textTable.gameOver, 0, kIconGameOver);
             return true;
-        default:
-            Notice(textTable.alterEgoTitle, textTable.nothingYouCanDo, kIconWarning);
-            hintsOn = 0;
-            return false;
+        case MistakeAnswer::Closed:
+        case MistakeAnswer::No:
+            break;
     }
+    Notice(textTable.alterEgoTitle, textTable.nothingYouCanDo, kIconWarning);
+    hintsOn = 0;
+    return false;
 }
 
 // A click released on a cell: marks it (paints it in the editor) or clears it.

@@ -17,8 +17,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "ui/drawing.h"
-#include "ui/message_windows.h"
-#include "ui/msg_window.h"
+#include "ui/notices.h"
 #include "ui/password_window.h"
 
 namespace {
@@ -43,12 +42,6 @@ void Line(int x1, int y1, int x2, int y2) {
 
 void Text(int x, int y, const std::string& s) {
     outtextxy(static_cast<int16_t>(x), static_cast<int16_t>(y), s.c_str());
-}
-
-void Notice(const char* title, const char* text) {
-    messageWindow.ShowWithIcon(static_cast<int16_t>(getmaxx() / 2),
-                               static_cast<int16_t>(getmaxy() / 2), title, text, 1,
-                               textTable.confirmLabels.data(), messageIcons[kIconInfo]);
 }
 
 void DrawMovesBox(int cx, int cy) {
@@ -76,9 +69,9 @@ void DrawMovesBox(int cx, int cy) {
 bool AskAdultPassword() {
     std::unique_ptr<mPasswordDialog> dialog(new (std::nothrow) mPasswordDialog);
     if (!dialog) return false;
-    while (dialog->Run() == 1) {
+    while (dialog->Run() == ConfirmAnswer::Ok) {
         if (gameSettings.adultPassword == dialog->edit->text) return true;
-        Notice(textTable.title, textTable.wrongPassword);
+        Notice(textTable.title, textTable.wrongPassword, kIconInfo);
     }
     return false;
 }
@@ -263,6 +256,6 @@ void ShowResults() {
         if (!cursorRedrawn) platform::DelayMs(1);
     } while (!mouse.LeftReleased());
 
-    if (!correct) Notice(textTable.title, textTable.dontTakeOffence);
+    if (!correct) Notice(textTable.title, textTable.dontTakeOffence, kIconInfo);
     mouse.HideCursor();
 }

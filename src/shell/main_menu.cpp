@@ -13,7 +13,7 @@
 #include "platform/random.h"
 #include "ui/drawing.h"
 #include "ui/keyboard.h"
-#include "ui/message_windows.h"
+#include "ui/notices.h"
 
 MainMenuState mainMenuState;
 std::unique_ptr<mPopupMenu> mainMenuPopup;
@@ -57,12 +57,6 @@ int16_t Height() {
 
 void SetCursorShape(int role) {
     mouse.SetCursor(cursorIds[role]);
-}
-
-int16_t Message(const char* text, int16_t buttons = 1) {
-    return messageWindow.ShowWithIcon(
-        static_cast<int16_t>(Width() / 2), static_cast<int16_t>(Height() / 2), textTable.title,
-        text, buttons, textTable.confirmLabels.data(), messageIcons[kIconInfo]);
 }
 
 void DrawItem(int item, int16_t color) {
@@ -115,7 +109,7 @@ void DrawMenuScreen() {
     cleardevice();
     DrawStars();
     DrawCircles();
-    if (menu.complaint) Message(textTable.useMouse);
+    if (menu.complaint) Notice(textTable.title, textTable.useMouse, kIconInfo);
     menu.complaint = false;
 
     settextjustify(kJustifyRight, kJustifyCentre);
@@ -161,7 +155,8 @@ void ActOn(int item) {
     MainMenuState& menu = mainMenuState;
     switch (item) {
         case kMenuExit:
-            if (Message(textTable.quitQuestion, 3) == 1) menu.quit = true;
+            if (Confirm(textTable.title, textTable.quitQuestion, 3, kIconInfo) == ConfirmAnswer::Ok)
+                menu.quit = true;
             menu.redraw = false;
             break;
         case kMenuNewPlaying:
@@ -186,7 +181,7 @@ void ActOn(int item) {
             if (puzzleField.exists) {
                 PlayLoop();
             } else {
-                Message(textTable.noGameToContinue);
+                Notice(textTable.title, textTable.noGameToContinue, kIconInfo);
                 menu.redraw = false;
             }
             break;

@@ -15,6 +15,7 @@
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "ui/message_windows.h"
+#include "ui/notices.h"
 
 DisplayRecord displayRecord;
 
@@ -39,23 +40,16 @@ constexpr Rect kFileNameWindowRect = {200, 200, 400, 300};
 
 // The display warnings are fixed Russian texts whatever the language.
 void WarnAboutVga() {
-    messageWindow.ShowWithIcon(displayRecord.centerX, displayRecord.centerY,
-                               "С VGA вы повеселитесь..."_cp866,
-                               "Купите же когда-нибудь SVGA!"_cp866, 1,
-                               textTable.confirmLabels.data(), messageIcons[kIconAlarm]);
+    Notice("С VGA вы повеселитесь..."_cp866, "Купите же когда-нибудь SVGA!"_cp866, kIconAlarm);
 }
 
 // False when the player chose not to go on.
 bool WarnAboutEga() {
-    const int16_t answer =
-        messageWindow.ShowWithIcon(displayRecord.centerX, displayRecord.centerY,
-                                   "Монитор EGA?!"_cp866, "Вы - извращенец! Продолжить?"_cp866, 2,
-                                   textTable.confirmLabels.data(), messageIcons[kIconAlarm]);
-    // Only the second button declines; Escape and the close box (0) go on.
-    if (answer == 2) return false;
-    messageWindow.ShowWithIcon(displayRecord.centerX, displayRecord.centerY, "Ну, смотрите!"_cp866,
-                               "Вы сами этого хотели"_cp866, 1, textTable.confirmLabels.data(),
-                               messageIcons[kIconWarning]);
+    const ConfirmAnswer answer =
+        Confirm("Монитор EGA?!"_cp866, "Вы - извращенец! Продолжить?"_cp866, 2, kIconAlarm);
+    // Only the second button declines; Escape and the close box go on.
+    if (answer == ConfirmAnswer::Cancel) return false;
+    Notice("Ну, смотрите!"_cp866, "Вы сами этого хотели"_cp866, kIconWarning);
     return true;
 }
 

@@ -53,12 +53,12 @@ mPasswordWindow::mPasswordWindow()
     AddChild(editRepeat.get());
 }
 
-int16_t mPasswordWindow::Run() {
+ConfirmAnswer mPasswordWindow::Run() {
     title = textTable.passwordTitle;
     labelCurrent->text = textTable.currentPassword;
     labelNew->text = textTable.newPassword;
     labelRepeat->text = textTable.repeatPassword;
-    return DoModal(kButtonCount, textTable.confirmLabels.data());
+    return static_cast<ConfirmAnswer>(DoModal(kButtonCount, textTable.confirmLabels.data()));
 }
 
 mPasswordDialog::mPasswordDialog()
@@ -71,8 +71,8 @@ mPasswordDialog::mPasswordDialog()
     AddChild(edit.get());
 }
 
-int16_t mPasswordDialog::Run() {
+ConfirmAnswer mPasswordDialog::Run() {
     title = textTable.adultContent;
     label->text = textTable.currentPassword;
-    return DoModal(kButtonCount, textTable.confirmLabels.data());
+    return static_cast<ConfirmAnswer>(DoModal(kButtonCount, textTable.confirmLabels.data()));
 }

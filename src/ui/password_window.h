@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "files/text_table.h"
 #include "ui/edit.h"
 #include "ui/object.h"
 #include "ui/window.h"
@@ -13,8 +14,8 @@ class mPasswordWindow : public mWindow {
   public:
     mPasswordWindow();
 
-    // 1 OK or Enter in a field, 2 Cancel, 0 close box or Esc. The fields keep their text.
-    int16_t Run();
+    // Ok also for Enter in a field, Closed also for Escape. The fields keep their text.
+    ConfirmAnswer Run();
 
     std::unique_ptr<mStatic> labelCurrent;
     std::unique_ptr<mStatic> labelNew;
@@ -29,7 +30,7 @@ class mPasswordDialog : public mWindow {
   public:
     mPasswordDialog();
 
-    int16_t Run();
+    ConfirmAnswer Run();
 
     std::unique_ptr<mStatic> label;
     std::unique_ptr<mEdit> edit;

@@ -32,7 +32,7 @@ class PasswordWindowTest : public window_test::ScreenTest {
 TEST_F(PasswordWindowTest, DialogTakesTheTypedTextMaskedAndEndsWithEnter) {
     mPasswordDialog dialog;
     Play("click 200 142\ntype abcd\nwait 200\nkey enter\n");
-    EXPECT_EQ(dialog.Run(), 1);
+    EXPECT_EQ(dialog.Run(), ConfirmAnswer::Ok);
     EXPECT_STREQ(dialog.edit->text, "abcd");
     EXPECT_STREQ(dialog.edit->display, "####");
     EXPECT_STREQ(dialog.title, "Adult content");
@@ -42,20 +42,21 @@ TEST_F(PasswordWindowTest, DialogTakesTheTypedTextMaskedAndEndsWithEnter) {
 
     // The field keeps its text for the next run.
     Play("click 200 142\ntype e\nwait 200\nkey enter\n");
-    EXPECT_EQ(dialog.Run(), 1);
+    EXPECT_EQ(dialog.Run(), ConfirmAnswer::Ok);
     EXPECT_STREQ(dialog.edit->text, "abcde");
 }
 
 TEST_F(PasswordWindowTest, ResultsOfButtonsCloseBoxAndEsc) {
     struct Case {
         const char* script;
-        int16_t result;
+        ConfirmAnswer result;
     } cases[] = {
-        {"click 176 167\n", 1},
-        {"click 228 167\n", 2},
-        {"click 360 110\n", 0},  // close box (354, 104, 366, 116)
-        {"click 200 142\nkey esc\n", 0},
-        {"key enter\nwait 100\nclick 228 167\n", 2},  // no field focused: Enter waits
+        {"click 176 167\n", ConfirmAnswer::Ok},
+        {"click 228 167\n", ConfirmAnswer::Cancel},
+        {"click 360 110\n", ConfirmAnswer::Closed},  // close box (354, 104, 366, 116)
+        {"click 200 142\nkey esc\n", ConfirmAnswer::Closed},
+        {"key enter\nwait 100\nclick 228 167\n",
+         ConfirmAnswer::Cancel},  // no field focused: Enter waits
     };
     for (const Case& c : cases) {
         mPasswordDialog dialog;
@@ -67,7 +68,7 @@ TEST_F(PasswordWindowTest, ResultsOfButtonsCloseBoxAndEsc) {
 TEST_F(PasswordWindowTest, PasswordWindowLayoutAndEnterInTheSecondField) {
     mPasswordWindow window;
     Play("click 100 182\ntype new\nwait 200\nkey enter\n");
-    EXPECT_EQ(window.Run(), 1);
+    EXPECT_EQ(window.Run(), ConfirmAnswer::Ok);
     EXPECT_STREQ(window.editNew->text, "new");
     EXPECT_STREQ(window.editCurrent->text, "");
     EXPECT_STREQ(window.editRepeat->text, "");
@@ -86,7 +87,7 @@ TEST_F(PasswordWindowTest, KeysTypedBeforeAnyFieldHasFocusGoToTheFirstFieldClick
     Play(
         "type xy\nwait 300\nshot before_click.png\nclick 100 222\nwait 300\n"
         "click 100 142\ntype z\nwait 200\nclick 76 267\n");
-    EXPECT_EQ(window.Run(), 1);
+    EXPECT_EQ(window.Run(), ConfirmAnswer::Ok);
     EXPECT_STREQ(window.editRepeat->text, "xy");
     EXPECT_STREQ(window.editCurrent->text, "z");
     EXPECT_STREQ(window.editNew->text, "");
