@@ -25,8 +25,8 @@ constexpr int kExitNoGraphics = 1;
 
 void SetDriverColors(int16_t driver) {
     if (driver >= kDriverVga256) {
-        SetWindowColors256(messageWindow, 110, 100);
-        SetWindowColors256(fileNameWindow, 99, 131);
+        SetWindowColors256(messageWindow, kMessageWindowTitle256);
+        SetWindowColors256(fileNameWindow, kFileNameWindowTitle256);
         mouse.colorMap[5] = 88;
         mouse.colorMap[6] = 30;
         mouse.colorMap[13] = 90;
@@ -35,8 +35,6 @@ void SetDriverColors(int16_t driver) {
         messageWindow.colorButtonLight = 15;
     }
 }
-
-constexpr Rect kFileNameWindowRect = {200, 200, 400, 300};
 
 // The display warnings are fixed Russian texts whatever the language.
 void WarnAboutVga() {
@@ -68,8 +66,7 @@ int StartUp(int argc, char** argv) {
     if (graphresult() != grOk) return kExitNoGraphics;
 
     SetDriverColors(driver);
-    fileNameWindow.SetRect(kFileNameWindowRect.left, kFileNameWindowRect.top,
-                           kFileNameWindowRect.right, kFileNameWindowRect.bottom);
+    PlaceAsFileNameWindow(fileNameWindow);
     const int16_t width = getmaxx(), height = getmaxy();
     displayRecord = {driver,
                      mode,

@@ -30,7 +30,8 @@ static std::array<mBitmap, 32> secondPictures = PictureGroup<4, 35>();
 
 // ---- Shell objects, in this order: the file-name entry element, the keyword table, the
 // general message window, the file-name window (holding the entry element). ----
-mEdit fileNameEdit(205, 240, 395, 260);  // the file-name window's rectangle less its margins
+mEdit fileNameEdit(kFileNameEditRect.left, kFileNameEditRect.top, kFileNameEditRect.right,
+                   kFileNameEditRect.bottom);
 mStringCollection keywordTable;
 mMsgWindow messageWindow;
 mMsgWindow fileNameWindow(&fileNameEdit);

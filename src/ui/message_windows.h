@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "input/rect.h"
 #include "ui/edit.h"
 #include "ui/msg_window.h"
 
@@ -10,5 +11,19 @@ extern mEdit fileNameEdit;         // the entry element of the file-name window
 extern mMsgWindow messageWindow;   // the general message window
 extern mMsgWindow fileNameWindow;  // the file-name window, holding fileNameEdit
 
-// The colours start-up gives the long-lived windows in the 256-colour modes.
-void SetWindowColors256(mWindow& window, int16_t titleBar, int16_t titleText);
+// Start-up's place for the file-name window, and its entry element's: the window's less margins.
+inline constexpr Rect kFileNameWindowRect = {200, 200, 400, 300};
+inline constexpr Rect kFileNameEditRect = {205, 240, 395, 260};
+
+// The title colours start-up gives each long-lived window in the 256-colour modes.
+struct TitleColors {
+    int16_t bar;
+    int16_t text;
+};
+inline constexpr TitleColors kMessageWindowTitle256 = {110, 100};
+inline constexpr TitleColors kFileNameWindowTitle256 = {99, 131};
+
+// The 256-colour look start-up gives the long-lived windows, with their own title colours.
+void SetWindowColors256(mWindow& window, TitleColors title);
+// Puts a window where start-up puts the file-name window.
+void PlaceAsFileNameWindow(mWindow& window);

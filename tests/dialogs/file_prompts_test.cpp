@@ -24,7 +24,7 @@ class FilePromptsTest : public game_test::GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        fileNameWindow.SetRect(200, 200, 400, 300);
+        PlaceAsFileNameWindow(fileNameWindow);
         messageWindow.message->text = nullptr;
         messageWindow.title = nullptr;
     }

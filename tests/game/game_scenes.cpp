@@ -81,7 +81,7 @@ void Editor(const Dir& dir) {
 
 void SavePrompt(const Dir& dir) {
     const game_test::Scene scene(dir);
-    fileNameWindow.SetRect(200, 200, 400, 300);
+    PlaceAsFileNameWindow(fileNameWindow);
     HalfSolved(10, 10);
     Play("click " + game_test::AreaPoint(AreaSave) +
          "\nwait 100\ntype MYGAME\nwait 300\nshot game_save_prompt.png\nkey esc\nwait 50\n" +

@@ -300,7 +300,7 @@ class EditorTest : public PlayLoopTest {
   protected:
     void SetUp() override {
         PlayLoopTest::SetUp();
-        fileNameWindow.SetRect(200, 200, 400, 300);
+        PlaceAsFileNameWindow(fileNameWindow);
         gameSettings.columns = 4;
         gameSettings.rows = 3;
         Prepare(4, 3, [](int, int) { return true; });  // the editor starts all white anyway

@@ -7,6 +7,7 @@
 
 #include "graphics/bitmap.h"
 #include "ui/edit.h"
+#include "ui/message_windows.h"
 #include "window_test_support.h"
 
 namespace {
@@ -52,18 +53,20 @@ TEST_F(MsgWindowTest, WidthIsTheWidestOfTitleTextAndButtons) {
 }
 
 TEST_F(MsgWindowTest, ZeroPositionKeepsTheRectangleAndTheFieldTakesTheKeys) {
-    mEdit edit(205, 240, 395, 260);
+    // The file-name window as start-up places it.
+    constexpr Rect r = kFileNameWindowRect, e = kFileNameEditRect;
+    mEdit edit(e.left, e.top, e.right, e.bottom);
     mMsgWindow window(&edit);
-    window.SetRect(200, 200, 400, 300);
+    PlaceAsFileNameWindow(window);
     edit.SetText("");
     // The field has the focus from the start; the window leaves Enter to it.
     Play("type game1\nwait 200\nkey enter\n");
     EXPECT_EQ(window.Show(0, 0, "Save map", "Type file name:", 2, kLabels), 1);
     EXPECT_STREQ(edit.text, "game1");
-    EXPECT_EQ(window.left, 200);
-    EXPECT_EQ(window.top, 200);
-    EXPECT_EQ(window.right, 400);
-    EXPECT_EQ(window.bottom, 300);
+    EXPECT_EQ(window.left, r.left);
+    EXPECT_EQ(window.top, r.top);
+    EXPECT_EQ(window.right, r.right);
+    EXPECT_EQ(window.bottom, r.bottom);
     EXPECT_EQ(window.focus, 1);
 }
 

@@ -47,7 +47,7 @@ void PlayThenShoot(const std::string& script, const std::string& name, const std
 void MessageWindow(const Dir& dir) {
     OpenBackdrop(dir);
     mMsgWindow window;
-    SetWindowColors256(window, 110, 100);
+    SetWindowColors256(window, kMessageWindowTitle256);
     PlayThenShoot("move 330 262\n", "window_message.png", "key esc\n");
     window.ShowWithIcon(320, 240, textTable.title, textTable.quitQuestion, 2,
                         textTable.confirmLabels.data(), messageIcons[kIconInfo]);
@@ -55,10 +55,11 @@ void MessageWindow(const Dir& dir) {
 
 void FileNameWindow(const Dir& dir) {
     OpenBackdrop(dir);
-    mEdit edit(205, 240, 395, 260);
+    mEdit edit(kFileNameEditRect.left, kFileNameEditRect.top, kFileNameEditRect.right,
+               kFileNameEditRect.bottom);
     mMsgWindow window(&edit);
-    SetWindowColors256(window, 99, 131);
-    window.SetRect(200, 200, 400, 300);
+    SetWindowColors256(window, kFileNameWindowTitle256);
+    PlaceAsFileNameWindow(window);
     edit.SetText("");
     PlayThenShoot("type puzzle7\n", "window_file_name.png", "key esc\n");
     window.ShowWithPicture(0, 0, textTable.saveMap, textTable.typeFileName, 2,
