@@ -6,6 +6,7 @@
 
 #include "files/error_log.h"
 #include "files/game_settings.h"
+#include "files/regular_file.h"
 #include "files/replacing_file.h"
 #include "platform/random.h"
 
@@ -43,6 +44,17 @@ void SetOptions(uint16_t word, int firstBit, int lastBit) {
     }
 }
 
+// A name that stays in the folder: no separator (of either system), no "." or "..", no control
+// character. The empty name of the old layouts stays as it was: it names no file at all.
+bool IsPlainFileName(const std::string& name) {
+    if (name == "." || name == "..") return false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return false;
+    }
+    return true;
+}
+
 void ReadAutosaveName(std::FILE* in) {
     int16_t length = 0;
     if (!ReadWord(in, length)) return;
@@ -54,6 +66,12 @@ void ReadAutosaveName(std::FILE* in) {
         const int c = std::fgetc(in);
         if (c == EOF) return;
         if (name.size() < kMaxFileNameLength) name += static_cast<char>(c);
+    }
+    // The old program used the stored name as a path, so "../x" or "/x" made leaving a game
+    // replace a file outside the folder; such a name is not taken, and a fresh one is made.
+    if (!IsPlainFileName(name)) {
+        gameSettings.autosaveNameStored = 0;
+        return;
     }
     gameSettings.autosaveFileName = name;
     gameSettings.autosaveNameStored = 1;
@@ -123,11 +141,8 @@ bool LoadConfigFrom(std::FILE* in, const std::string& fileName) {
 }
 
 bool LoadConfig(const std::string& fileName) {
-    std::FILE* in = std::fopen(fileName.c_str(), "rb");
-    if (!in) return false;
-    const bool ok = LoadConfigFrom(in, fileName);
-    std::fclose(in);
-    return ok;
+    const FilePtr in = OpenRegularFile(fileName);
+    return in && LoadConfigFrom(in.get(), fileName);
 }
 
 bool SaveConfig(const std::string& fileName) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/game_settings.h"
+#include "files/regular_file.h"
 #include "files/replacing_file.h"
 #include "platform/random.h"
 
@@ -65,24 +66,17 @@ uint8_t KeyByte(int start, std::size_t i) {
     return static_cast<uint8_t>(scrambleKey[(start + i) % kKeyLength]);
 }
 
-bool WriteFile(const char* name, const uint8_t* bytes, std::size_t count) {
-    ReplacingFile file(name);
-    file.PutBytes(bytes, count);
-    return file.Commit();
-}
-
 // The first min(length, limit) bytes of a file; false when it does not open.
 bool ReadFile(const char* name, std::size_t limit, std::vector<uint8_t>& bytes, long& fileLength) {
-    std::FILE* in = std::fopen(name, "rb");
+    const FilePtr in = OpenRegularFile(name);
     if (!in) return false;
     fileLength = -1;
-    if (std::fseek(in, 0, SEEK_END) == 0) fileLength = std::ftell(in);
-    std::rewind(in);
+    if (std::fseek(in.get(), 0, SEEK_END) == 0) fileLength = std::ftell(in.get());
+    std::rewind(in.get());
     bytes.assign(limit, 0);
     const std::size_t wanted =
         fileLength < 0 ? 0 : std::min(static_cast<std::size_t>(fileLength), limit);
-    bytes.resize(std::fread(bytes.data(), 1, wanted, in));
-    std::fclose(in);
+    bytes.resize(std::fread(bytes.data(), 1, wanted, in.get()));
     return true;
 }
 
@@ -155,15 +149,19 @@ bool SavePasswordStore(const std::string& text) {
     for (std::size_t i = kRecordOffset + length; i < kStoreFileSize; ++i) {
         buffer[i] = RandomIn(kFillerBase, kFillerSpan);
     }
-    bool ok = WriteFile(kRequestFileName, buffer, kStoreFileSize);
-    ok = WriteFile(kSetFileName, buffer, kStoreFileSize) && ok;
+    ReplacingFile request(kRequestFileName), set(kSetFileName), password(kPasswordFileName);
+    request.PutBytes(buffer, kStoreFileSize);
+    set.PutBytes(buffer, kStoreFileSize);
 
     const std::size_t recordLength = ScrambleRecord(buffer, kStoreFileSize, text.c_str());
     std::size_t end = recordLength;
     for (char c : kTrailerVersion) buffer[end++] = static_cast<uint8_t>(c);
     buffer[end++] = RandomIn(0, kTrailerSpan);
     buffer[end++] = RandomIn(0, kTrailerSpan);
-    return WriteFile(kPasswordFileName, buffer, end) && ok;
+    password.PutBytes(buffer, end);
+    // The old program replaced the files one by one; one it could not write left the store
+    // mixed, which the next start read as a reset request that emptied the password.
+    return CommitAll({&request, &set, &password});
 }
 
 bool LoadPasswordStore(std::string& text) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "files/error_log.h"
+#include "files/replacing_file.h"
 #include "files_test_env.h"
 
 namespace {
@@ -152,6 +153,26 @@ TEST_F(ConfigFileTest, LongStoredNameIsCutAndTheSizeStillReadInPlace) {
     EXPECT_EQ(gameSettings.defaultPercent, 13);
 }
 
+TEST_F(ConfigFileTest, StoredAutosaveNameThatIsNoPlainFileNameIsNotTaken) {
+    for (const std::string name :
+         {"../x", "/abs/x", "sub/x.asv", "..", ".", "a\\b.asv", "a\nb.asv"}) {
+        gameSettings = GameSettings{};
+        WriteBytes("c.cfg",
+                   ConfigBytes("0.55", 0, {0, 0, 0, 0, 0, 0, 0, 0}, NameAndSize(name, 7, 8, 9)));
+        ASSERT_TRUE(LoadConfig("c.cfg"));
+        EXPECT_EQ(gameSettings.autosaveFileName, "") << name;
+        EXPECT_EQ(gameSettings.autosaveNameStored, 0) << name;
+        EXPECT_EQ(gameSettings.defaultRows, 8) << name;
+    }
+    for (const std::string name : {"..x.asv", ".hidden", "\x80\xA8\xE0.asv"}) {
+        WriteBytes("c.cfg",
+                   ConfigBytes("0.55", 0, {0, 0, 0, 0, 0, 0, 0, 0}, NameAndSize(name, 7, 8, 9)));
+        ASSERT_TRUE(LoadConfig("c.cfg"));
+        EXPECT_EQ(gameSettings.autosaveFileName, name);
+        EXPECT_EQ(gameSettings.autosaveNameStored, 1);
+    }
+}
+
 TEST_F(ConfigFileTest, FileEndingEarlyKeepsWhatItDoesNotHold) {
     const Bytes full =
         ConfigBytes("0.55", 0, {1, 2, 3, 4, 5, 6, 7, 8}, NameAndSize("zz.asv", 5, 6, 7));
@@ -217,6 +238,11 @@ TEST_F(ConfigFileTest, MissingFileChangesNothing) {
     gameSettings.colorNumbers = 3;
     EXPECT_FALSE(LoadConfig("none.cfg"));
     EXPECT_FALSE(LoadConfig(""));
+    // Only a regular file is read: a FIFO would block for ever, a folder is no configuration.
+    ASSERT_EQ(mkfifo("fifo.cfg", 0600), 0);
+    std::filesystem::create_directory("folder.cfg");
+    EXPECT_FALSE(LoadConfig("fifo.cfg"));
+    EXPECT_FALSE(LoadConfig("folder.cfg"));
     EXPECT_EQ(gameSettings.colorNumbers, 3);
     EXPECT_FALSE(Exists(kErrorLogName));
 }
@@ -276,8 +302,7 @@ TEST_F(ConfigFileTest, FailedSaveLeavesTheOldFile) {
     gameSettings.autosaveFileName = "a.asv";
     ASSERT_TRUE(SaveConfig("keep.cfg"));
     const Bytes before = ReadBytes("keep.cfg");
-    // A folder in place of the temporary file makes the write fail.
-    std::filesystem::create_directory("keep.cfg.tmp");
+    InjectReplaceFailure(ReplaceStep::Flush);
     gameSettings.autosaveNameStored = 0;
     gameSettings.defaultColumns = 4;
     EXPECT_FALSE(SaveConfig("keep.cfg"));

@@ -180,12 +180,22 @@ TEST_F(PasswordStoreTest, TooLongPasswordIsNotStoredAndTheOldStoreStays) {
     EXPECT_EQ(Load(), std::string(139, 'a'));
 }
 
-TEST_F(PasswordStoreTest, UnwritableStoreKeepsTheOldFiles) {
+TEST_F(PasswordStoreTest, FolderBlockingOneFileKeepsTheWholeOldStore) {
     ASSERT_TRUE(SavePasswordStore("secret"));
-    std::filesystem::create_directory(std::string(kSetFileName) + ".tmp");
+    const Bytes password = ReadBytes(kPasswordFileName);
+    std::filesystem::remove(kPasswordFileName);
+    std::filesystem::create_directory(kPasswordFileName);
     EXPECT_FALSE(SavePasswordStore("other"));
-    // Only "zyp.set" kept its old contents; the two copies now differ, and their texts too.
-    EXPECT_EQ(Load(), "<false>");
+    std::filesystem::remove(kPasswordFileName);
+    WriteBytes(kPasswordFileName, password);
+    EXPECT_EQ(Load(), "secret");
+
+    // On a first run nothing at all is written.
+    for (const char* name : {kRequestFileName, kPasswordFileName}) std::filesystem::remove(name);
+    std::filesystem::remove(kSetFileName);
+    std::filesystem::create_directory(kSetFileName);
+    EXPECT_FALSE(SavePasswordStore("secret"));
+    EXPECT_EQ(files_test::FolderNames(), std::vector<std::string>{kSetFileName});
 }
 
 }  // namespace

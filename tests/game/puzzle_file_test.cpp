@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files/files_test_env.h"
+#include "files/replacing_file.h"
 #include "game/cell_codes.h"
 #include "game/puzzle_field.h"
 #include "graphics/graph.h"
@@ -259,13 +260,13 @@ TEST_F(PuzzleFileTest, FailedSaveLeavesTheOldFile) {
     MakeField(4, 4);
     ASSERT_TRUE(SaveGame("keep.sav"));
     const Bytes before = ReadBytes("keep.sav");
-    std::filesystem::create_directory("keep.sav.tmp");
+    InjectReplaceFailure(ReplaceStep::Write);
     MakeField(5, 5);
     EXPECT_FALSE(SaveGame("keep.sav"));
     EXPECT_EQ(ReadBytes("keep.sav"), before);
     ASSERT_TRUE(SaveMap("keep.map"));
     const Bytes mapBefore = ReadBytes("keep.map");
-    std::filesystem::create_directory("keep.map.tmp");
+    InjectReplaceFailure(ReplaceStep::Rename);
     MakeField(4, 4);
     EXPECT_FALSE(SaveMap("keep.map"));
     EXPECT_EQ(ReadBytes("keep.map"), mapBefore);

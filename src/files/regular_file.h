@@ -1,0 +1,17 @@
+// Files the program reads: only regular files, opened without waiting on anything else.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// `fileName` opened for binary reading when it is a regular file; null otherwise, so that a
+// folder, a FIFO or a device is "cannot open" like a missing file.
+FilePtr OpenRegularFile(const std::string& fileName);
+// The whole regular file into `bytes`; false when it cannot be opened or read to its end.
+bool ReadRegularFile(const std::string& fileName, std::string& bytes);
