@@ -104,7 +104,7 @@ ReplacingFile::ReplacingFile(const std::string& fileName)
         return;
     }
     // The new file keeps the permissions of the one it replaces.
-    struct stat old{};
+    struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(descriptor, old.st_mode & kPermissionBits);
     }
@@ -167,7 +167,7 @@ bool CommitAll(std::initializer_list<ReplacingFile*> files) {
     std::vector<Old> olds;
     for (ReplacingFile* file : files) {
         Old old;
-        struct stat status{};
+        struct stat status {};
         old.existed = ::lstat(file->target.c_str(), &status) == 0;
         if (old.existed) LinkUnique(file->folder, file->target, old.backup);
         olds.push_back(old);

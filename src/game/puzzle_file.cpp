@@ -2,6 +2,7 @@
 #include "game/puzzle_file.h"
 
 #include "files/game_settings.h"
+#include "files/regular_file.h"
 #include "files/replacing_file.h"
 #include "game/cell_codes.h"
 #include "game/puzzle_field.h"
@@ -17,6 +18,7 @@ constexpr uint8_t kFormatMajor = kVersionText[0];
 constexpr uint8_t kFormatMinor = kVersionText[2];
 constexpr uint8_t kLineFeed = 0x0A;
 constexpr uint8_t kCarriageReturn = 0x0D;
+constexpr int kMaxStoredCount = 255;  // a count is one byte
 
 enum class Kind { Map, Game };
 
@@ -86,6 +88,12 @@ uint8_t ScrambledCell(int group, int cellIndex) {
 }
 
 bool Save(const std::string& fileName, Kind kind) {
+    // The old program stored any count in its byte, so a 276-column field was written as 20
+    // columns and its cells loaded back as another picture; such a field is not saved.
+    if (puzzleField.columnCount < 1 || puzzleField.columnCount > kMaxStoredCount ||
+        puzzleField.rowCount < 1 || puzzleField.rowCount > kMaxStoredCount) {
+        return false;
+    }
     ReplacingFile file(fileName);
     if (!file.IsOpen()) return false;
     PuzzleWriter out(file, kind);
@@ -182,11 +190,8 @@ LoadResult Load(std::FILE* in, Kind kind) {
 }
 
 LoadResult LoadFile(const std::string& fileName, Kind kind) {
-    std::FILE* in = std::fopen(fileName.c_str(), "rb");
-    if (!in) return LoadCantOpen;
-    const LoadResult result = Load(in, kind);
-    std::fclose(in);
-    return result;
+    const FilePtr in = OpenRegularFile(fileName);
+    return in ? Load(in.get(), kind) : LoadCantOpen;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "files/game_settings.h"
 #include "files/password_store.h"
 #include "files/text_table.h"
+#include "game/puzzle_field.h"
 #include "graphics/display_record.h"
 #include "graphics/graph.h"
 #include "input/mouse.h"
@@ -22,6 +23,7 @@ DisplayRecord displayRecord;
 namespace {
 
 constexpr int kExitNoGraphics = 1;
+constexpr int16_t kFallbackFieldSize = 10;
 
 void SetDriverColors(int16_t driver) {
     if (driver >= kDriverVga256) {
@@ -86,6 +88,13 @@ int StartUp(int argc, char** argv) {
     gameSettings.columns = gameSettings.defaultColumns;
     gameSettings.rows = gameSettings.defaultRows;
     gameSettings.percent = gameSettings.defaultPercent;
+    // The old program took any stored size: 276 x 5 was autosaved as 20 x 5 and restored as
+    // another picture, 32767 x 32767 took gigabytes. A default this screen cannot show stays
+    // stored (it may be meant for a larger mode), but this run starts at the fallback size.
+    if (!FieldFitsScreen(gameSettings.columns, gameSettings.rows, getmaxx(), getmaxy())) {
+        gameSettings.columns = kFallbackFieldSize;
+        gameSettings.rows = kFallbackFieldSize;
+    }
     if (!gameSettings.autosaveNameStored) MakeAutosaveName();
     if (oldLook) {
         gameSettings.longHighlight = 0;

@@ -304,9 +304,12 @@ int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
 
         // Only keys the machine holds count: the half of an extended key read before the window
         // opened stays for its reader, so the main menu complains about a function key twice.
+        // The old program's window, answered with Enter, took that half as its first key and so
+        // swallowed the second complaint; each key is now read whole from the machine.
         if (keyboardFree && platform::KeyWaiting()) {
-            uint8_t c = GetKey();
-            if (c == kKeyExtended) c = GetKey();
+            const uint16_t code = platform::ReadKey();
+            uint8_t c = code & 0xFF;
+            if (c == kKeyExtended) c = static_cast<uint8_t>(code >> 8);
             if (c == kKeyEnter) {
                 done = true;
                 result = 1;

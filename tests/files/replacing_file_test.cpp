@@ -3,8 +3,8 @@
 
 #include <sys/stat.h>
 
+#include "files/files_test_env.h"
 #include "files/password_store.h"
-#include "files_test_env.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string Text(const std::string& name) {
 }
 
 mode_t Permissions(const std::string& name) {
-    struct stat status{};
+    struct stat status {};
     stat(name.c_str(), &status);
     return status.st_mode & 07777;
 }
@@ -97,9 +97,9 @@ TEST_F(ReplacingFileTest, PasswordStoreIsReplacedWholeOrNotAtAll) {
         ReplaceStep step;
         int occurrence;  // which of the three files' steps fails
     };
-    for (const Case& c : {Case{ReplaceStep::Write, 3}, Case{ReplaceStep::Close, 2},
-                          Case{ReplaceStep::Rename, 1}, Case{ReplaceStep::Rename, 2},
-                          Case{ReplaceStep::Rename, 3}}) {
+    for (const Case& c :
+         {Case{ReplaceStep::Write, 3}, Case{ReplaceStep::Close, 2}, Case{ReplaceStep::Rename, 1},
+          Case{ReplaceStep::Rename, 2}, Case{ReplaceStep::Rename, 3}}) {
         InjectReplaceFailure(c.step, c.occurrence);
         EXPECT_FALSE(SavePasswordStore("new")) << static_cast<int>(c.step) << c.occurrence;
         EXPECT_EQ(ReadBytes(kRequestFileName), request) << c.occurrence;

@@ -2,6 +2,7 @@
 #include "game/puzzle_file.h"
 
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -254,6 +255,31 @@ TEST_F(PuzzleFileTest, ReadErrorInTheCellsIsAnIoError) {
     // The new puzzle has replaced the old one and holds what was read.
     EXPECT_EQ(puzzleField.columnCount, 2);
     EXPECT_EQ(puzzleField.solution[0], (std::vector<uint8_t>{1, 1}));
+}
+
+TEST_F(PuzzleFileTest, FieldTooLargeForItsCountByteIsNotSaved) {
+    // 276 columns would be stored as 20, and the cells then load as another picture.
+    MakeField(4, 4);
+    ASSERT_TRUE(SaveGame("keep.sav"));
+    const Bytes before = ReadBytes("keep.sav");
+    for (const auto& [columns, rows] : {std::pair{276, 5}, std::pair{5, 256}}) {
+        MakeField(columns, rows);
+        EXPECT_FALSE(SaveGame("keep.sav")) << columns << " x " << rows;
+        EXPECT_FALSE(SaveMap("new.map")) << columns << " x " << rows;
+    }
+    EXPECT_EQ(ReadBytes("keep.sav"), before);
+    EXPECT_FALSE(files_test::Exists("new.map"));
+    MakeField(255, 2);
+    EXPECT_TRUE(SaveMap("new.map"));
+}
+
+TEST_F(PuzzleFileTest, FifosAndFoldersCannotBeOpenedLikeMissingFiles) {
+    ASSERT_EQ(mkfifo("fifo.map", 0600), 0);
+    std::filesystem::create_directory("folder.map");
+    for (const char* name : {"fifo.map", "folder.map", "missing.map"}) {
+        EXPECT_EQ(LoadMap(name), LoadCantOpen) << name;
+        EXPECT_EQ(LoadGame(name), LoadCantOpen) << name;
+    }
 }
 
 TEST_F(PuzzleFileTest, FailedSaveLeavesTheOldFile) {

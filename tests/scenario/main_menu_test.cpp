@@ -94,18 +94,22 @@ TEST(MainMenu, KeysComplainOnceForEachCodeTheySend) {
     FillTextTable(true);
     const auto complaint = MenuMessage(textTable.useMouse, 1);
     const int expected = GlyphPixels(StandardFontData(), textTable.useMouse);
-    // Enter at the menu would be a key too: the complaint is closed with its button.
-    const std::string ok = Click(complaint.ButtonX(1), complaint.ButtonY()) + "wait 50\n";
-    Folder folder;
-    const auto result = folder.Run("wait 50\ntype a\nwait 50\nshot letter.png\n" + ok +
-                                   "shot calm.png\n" + "key f1\nwait 50\nshot f1-first.png\n" + ok +
-                                   "shot f1-second.png\n" + ok + "shot f1-calm.png\n");
-    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::string click = Click(complaint.ButtonX(1), complaint.ButtonY()) + "wait 50\n";
+    // A function key's second code is complained about too, whichever way the first complaint
+    // is answered (Enter at the menu itself would be a key, so the last answer is the button).
+    for (const std::string& answer : {click, std::string("key enter\nwait 50\n")}) {
+        Folder folder;
+        const auto result =
+            folder.Run("wait 50\ntype a\nwait 50\nshot letter.png\n" + answer + "shot calm.png\n" +
+                       "key f1\nwait 50\nshot f1-first.png\n" + answer + "shot f1-second.png\n" +
+                       click + "shot f1-calm.png\n");
+        ASSERT_EQ(result.status, 0) << result.errors;
 
-    for (const char* name : {"letter.png", "f1-first.png", "f1-second.png"})
-        EXPECT_EQ(MessageTextPixels(folder.LoadShot(name), complaint, 0), expected) << name;
-    for (const char* name : {"calm.png", "f1-calm.png"})
-        EXPECT_NE(MessageTextPixels(folder.LoadShot(name), complaint, 0), expected) << name;
+        for (const char* name : {"letter.png", "f1-first.png", "f1-second.png"})
+            EXPECT_EQ(MessageTextPixels(folder.LoadShot(name), complaint, 0), expected) << name;
+        for (const char* name : {"calm.png", "f1-calm.png"})
+            EXPECT_NE(MessageTextPixels(folder.LoadShot(name), complaint, 0), expected) << name;
+    }
 }
 
 TEST(MainMenu, HoverAndPressShowInTheirColours) {
