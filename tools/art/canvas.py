@@ -2,21 +2,33 @@
 import csv
 import math
 import os
+import re
 import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DATA = os.path.join(ROOT, "src", "graphics", "data")
-PALETTE_CSV = os.environ.get("CEREBRIX_PALETTE", "/work/shared/reference/vga256_palette.csv")
+# The program's own 256-colour table; CEREBRIX_PALETTE names a CSV (index,...,r8,g8,b8) instead.
+PALETTE_SOURCE = os.path.join(ROOT, "src", "platform", "palette.cpp")
+PALETTE_CSV = os.environ.get("CEREBRIX_PALETTE")
 
 
 def load_palette():
     pal = []
-    with open(PALETTE_CSV) as f:
-        for row in csv.DictReader(f):
-            pal.append((int(row["r8"]), int(row["g8"]), int(row["b8"])))
-    return pal
+    if PALETTE_CSV:
+        with open(PALETTE_CSV) as f:
+            for row in csv.DictReader(f):
+                pal.append((int(row["r8"]), int(row["g8"]), int(row["b8"])))
+        return pal
+    with open(PALETTE_SOURCE) as f:
+        table = re.search(r"kVgaDac\[256 \* 3\] = \{(.*?)\};", f.read(), re.S).group(1)
+    dac = [int(v) for v in re.findall(r"\d+", re.sub(r"//[^\n]*", "", table))]
+    if len(dac) != 256 * 3:
+        raise SystemExit("%s: expected 768 DAC values, found %d" % (PALETTE_SOURCE, len(dac)))
+    # 6-bit DAC values widened to 8 bits the way the display does.
+    wide = [(v << 2) | (v >> 4) for v in dac]
+    return [tuple(wide[i:i + 3]) for i in range(0, len(wide), 3)]
 
 
 PAL = load_palette()
