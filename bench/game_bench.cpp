@@ -72,7 +72,7 @@ void BM_PlayLoopPass(benchmark::State& state) {
         // The last wait of the previous run is still pending; the new commands follow it.
         headless::LoadScript("move " + cell + "\nwait " + std::to_string(kWaitMs) + "\nclick " +
                              stop + "\nwait 50\n");
-        PlayLoop();
+        PlayLoop(nullptr);
         // One mouse Update a pass: the button state and the motion counts.
         passes += (headless::MousePolls() - before) / 2;
     }

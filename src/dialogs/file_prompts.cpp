@@ -49,9 +49,6 @@ LoadOutcome ReportLoad(LoadResult result, bool restoring) {
     return LoadOutcome::Failed;
 }
 
-// The game screen's "Save" reaches the prompts through this hook.
-[[maybe_unused]] const bool saveActionInstalled = (saveButtonAction = RunSaveFlow, true);
-
 }  // namespace
 
 std::optional<std::string> AskFileName(const char* title, const char* extension,

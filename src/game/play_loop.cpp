@@ -20,8 +20,6 @@
 #include "ui/keyboard.h"
 #include "ui/notices.h"
 
-void (*saveButtonAction)() = nullptr;
-
 namespace {
 
 constexpr int kPassDelayMs = 8;
@@ -153,9 +151,9 @@ bool PressEnd() {
     return false;
 }
 
-void PressSave() {
+void PressSave(SaveAction save) {
     RaiseButton(AreaSave);
-    if (saveButtonAction) saveButtonAction();
+    if (save) save();
 }
 
 void CountMove(bool& leave) {
@@ -204,7 +202,7 @@ void LeavePlayLoop() {
     mouse.SetCursor(cursorIds[kCursorArrow]);
 }
 
-void PlayLoop() {
+void PlayLoop(SaveAction save) {
     RunningFlag runningFlag;
     FieldLayout& l = fieldLayout;
     nAnimDecor stopStrip(kStopStripColor);
@@ -272,7 +270,7 @@ void PlayLoop() {
                     if (PressEnd()) leave = true;
                     break;
                 case AreaSave:
-                    PressSave();
+                    PressSave(save);
                     break;
                 default:
                     break;

@@ -1,6 +1,10 @@
 // MainMenu: the home screen and the program's outer loop, with its pop-up and its shutdown.
 #include "shell/main_menu.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
+
 #include "dialogs/file_prompts.h"
 #include "files/game_settings.h"
 #include "game/play_loop.h"
@@ -14,11 +18,21 @@
 #include "ui/drawing.h"
 #include "ui/keyboard.h"
 #include "ui/notices.h"
-
-MainMenuState mainMenuState;
-std::unique_ptr<mPopupMenu> mainMenuPopup;
+#include "ui/popup_menu.h"
 
 namespace {
+
+struct MainMenuState {
+    int16_t hovered = -1;    // highlighted item, -1 for none
+    bool redraw = true;      // draw the whole screen at the start of the next pass
+    bool quit = false;       // leave the loop
+    bool complaint = false;  // a key was pressed: the next redraw shows the mouse message
+    bool activate = false;   // an item was chosen in this pass
+};
+
+MainMenuState mainMenuState;
+// The same twelve items as a pop-up, over the text table's slots so it follows the language.
+std::unique_ptr<mPopupMenu> mainMenuPopup;
 
 constexpr int kPassDelayMs = 8;
 
@@ -135,7 +149,7 @@ void DrawMenuScreen() {
 
 void StartGame() {
     mouse.HideCursor();
-    PlayLoop();
+    PlayLoop(RunSaveFlow);
 }
 
 void StartLoadedGame(LoadOutcome outcome) {
@@ -143,7 +157,7 @@ void StartLoadedGame(LoadOutcome outcome) {
     if (outcome != LoadOutcome::Loaded) return;
     mouse.HideCursor();
     loadedFromFile = 1;
-    PlayLoop();
+    PlayLoop(RunSaveFlow);
 }
 
 void RunDialog(int item, bool hideCursor) {
@@ -179,7 +193,7 @@ void ActOn(int item) {
         case kMenuContinue:
             mouse.HideCursor();
             if (puzzleField.exists) {
-                PlayLoop();
+                PlayLoop(RunSaveFlow);
             } else {
                 Notice(textTable.title, textTable.noGameToContinue, kIconInfo);
                 menu.redraw = false;

@@ -108,11 +108,16 @@ int StartUp(int argc, char** argv) {
         gameSettings.columns = 5;
         gameSettings.rows = 5;
     }
-    if (driver == kDriverEga && !WarnAboutEga()) mainMenuState.quit = true;
+    const bool declined = driver == kDriverEga && !WarnAboutEga();
 
     std::string password;
     gameSettings.adultPassword = LoadPasswordStore(password) ? password : std::string();
 
-    MainMenu();
+    // Declined at the warning: the menu never shows, but shuts down as after "Exit".
+    if (declined) {
+        ShutDownMainMenu();
+    } else {
+        MainMenu();
+    }
     return 0;
 }

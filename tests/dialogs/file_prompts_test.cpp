@@ -7,8 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "files/game_settings.h"
 #include "files/text_table.h"
+#include "game/field_layout.h"
+#include "game/game_screen.h"
 #include "game/game_test_env.h"
+#include "game/play_loop.h"
 #include "game/puzzle_field.h"
 #include "game/puzzle_file.h"
 #include "graphics/pictures.h"
@@ -101,6 +105,31 @@ TEST_F(FilePromptsTest, EditorSavesAMapUnderTheTypedName) {
     EXPECT_TRUE(std::filesystem::exists("PUZZLE1.MAP"));
     EXPECT_FALSE(std::filesystem::exists("PUZZLE1.MAP.map"));
     EXPECT_EQ(LastMessage(), textTable.savedOk);
+}
+
+// The editor's "Save" button runs the prompts it is given.
+TEST_F(FilePromptsTest, EditorSaveButtonWritesAMapThatLoadsBackAsAFreshGame) {
+    gameSettings.columns = 4;
+    gameSettings.rows = 3;
+    MakeField(4, 3, [](int, int) { return true; });  // the editor starts all white anyway
+    editorMode = 1;
+    DrawGameScreen();
+    const auto click = [](const std::string& point) { return "click " + point + "\n"; };
+    Play(click(game_test::CellPoint(1, 0)) + click(game_test::CellPoint(2, 2)) +
+         click(game_test::AreaPoint(AreaSave)) +
+         "wait 50\ntype PUZZLE1\nwait 50\nshot save_prompt.png\nkey enter\nwait 50\nshot "
+         "saved.png\nkey enter\n" +
+         click(game_test::AreaPoint(AreaStop)));
+    PlayLoop(RunSaveFlow);
+    ASSERT_TRUE(std::filesystem::exists("PUZZLE1.map"));
+    EXPECT_EQ(LastMessage(), textTable.savedOk);
+    const auto painted = puzzleField.solution;
+    DiscardField();
+    ASSERT_EQ(LoadMap("PUZZLE1.map"), LoadOk);
+    EXPECT_EQ(puzzleField.solution, painted);
+    EXPECT_FALSE(AllCellsMarked());
+    for (const auto& column : puzzleField.marks)
+        for (CellMark m : column) EXPECT_EQ(m, MarkNone);
 }
 
 TEST_F(FilePromptsTest, GameSaveKeepsMarksAndCounters) {

@@ -50,21 +50,21 @@ void TenByTenWithTheClock(const Dir& dir) {
     gameSettings.showClock = 1;
     HalfSolved(10, 10);
     Play("move " + CellPoint(4, 6) + "\nwait 400\nshot game_10x10.png\n" + Stop());
-    PlayLoop();
+    PlayLoop(nullptr);
 }
 
 void TwentyByTwenty(const Dir& dir) {
     const game_test::Scene scene(dir);
     HalfSolved(20, 20);
     Play("move " + CellPoint(12, 15) + "\nwait 200\nshot game_20x20.png\n" + Stop());
-    PlayLoop();
+    PlayLoop(nullptr);
 }
 
 void LargestField(const Dir& dir) {
     const game_test::Scene scene(dir, game_test::kMode1280x1024);
     HalfSolved(42, 43);
     Play("move " + CellPoint(30, 30) + "\nwait 200\nshot game_42x43.png\n" + Stop());
-    PlayLoop();
+    PlayLoop(nullptr);
 }
 
 void Editor(const Dir& dir) {
@@ -76,17 +76,17 @@ void Editor(const Dir& dir) {
     for (int i = 2; i < 10; ++i) script += "click " + CellPoint(i, 3) + "\n";
     for (int j = 1; j < 7; ++j) script += "click " + CellPoint(6, j) + "\n";
     Play(script + "wait 100\nshot editor.png\n" + Stop());
-    PlayLoop();
+    PlayLoop(nullptr);
 }
 
-void SavePrompt(const Dir& dir) {
+void SavePrompt(const Dir& dir, SaveAction save) {
     const game_test::Scene scene(dir);
     PlaceAsFileNameWindow(fileNameWindow);
     HalfSolved(10, 10);
     Play("click " + game_test::AreaPoint(AreaSave) +
          "\nwait 100\ntype MYGAME\nwait 300\nshot game_save_prompt.png\nkey esc\nwait 50\n" +
          Stop());
-    PlayLoop();
+    PlayLoop(save);
 }
 
 void Mistakes(const Dir& dir) {
@@ -106,7 +106,7 @@ void Mistakes(const Dir& dir) {
     // "OK" with Enter, then its own reply.
     Play(script + "wait 100\nshot mistakes.png\nkey enter\nwait 100\nshot mistakes_ok.png\n" +
          "key enter\nwait 50\n" + Stop());
-    PlayLoop();
+    PlayLoop(nullptr);
 }
 
 void SolvedResults(const Dir& dir) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "game/play_loop.h"
+
 namespace game_scenes {
 
 using Dir = std::filesystem::path;
@@ -12,7 +14,8 @@ void TenByTenWithTheClock(const Dir& dir);  // game_10x10.png, the long highligh
 void TwentyByTwenty(const Dir& dir);        // game_20x20.png
 void LargestField(const Dir& dir);          // game_42x43.png on 1280 x 1024
 void Editor(const Dir& dir);                // editor.png
-void SavePrompt(const Dir& dir);            // game_save_prompt.png, a name typed
+// game_save_prompt.png, a name typed into the prompt that "Save" runs.
+void SavePrompt(const Dir& dir, SaveAction save);
 void Mistakes(const Dir& dir);       // mistakes.png after the fifth wrong mark, mistakes_ok.png
 void SolvedResults(const Dir& dir);  // results_solved.png
 void WrongResults(const Dir& dir);   // results_wrong.png, results_wrong_message.png

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/file_prompts.h"
 #include "game/game_scenes.h"
 #include "graphics/font_sheet.h"
 #include "scenario/scenario_run.h"
@@ -79,7 +80,8 @@ const Golden kGoldens[] = {
     {"game_20x20.png", Drawn(game_scenes::TwentyByTwenty)},
     {"game_42x43.png", Drawn(game_scenes::LargestField)},
     {"editor.png", Drawn(game_scenes::Editor)},
-    {"game_save_prompt.png", Drawn(game_scenes::SavePrompt)},
+    {"game_save_prompt.png",
+     Drawn([](const fs::path& dir) { game_scenes::SavePrompt(dir, RunSaveFlow); })},
     {"mistakes.png", Drawn(game_scenes::Mistakes)},
     {"mistakes_ok.png", Drawn(game_scenes::Mistakes)},
     {"results_solved.png", Drawn(game_scenes::SolvedResults)},
