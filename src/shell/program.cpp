@@ -1,8 +1,10 @@
-// The program entry shared by both executables: the system test, the quit request, start-up.
+// The program entry of both executables: long options, system test, quit request, window icon, start-up.
 #include "shell/program.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "files/os_version.h"
@@ -11,12 +13,15 @@
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
+#include "shell/data_folder.h"
+#include "shell/long_options.h"
 #include "shell/startup.h"
 
 namespace {
 
 constexpr int kExitRefusedSystem = 1;
 constexpr int kExitNormal = 0;
+constexpr int kExitNoDataFolder = 1;
 constexpr int kWindowIconSize = 64;
 
 // A closed window leaves the way a player would: an unfinished game is kept in the autosave
@@ -34,9 +39,25 @@ constexpr int kWindowIconSize = 64;
 }  // namespace
 
 int CerebrixMain(int argc, char** argv) {
+    LongOptions options = TakeLongOptions(argc, argv);
+    if (options.help) {
+        PrintHelp(stdout);
+        return kExitNormal;
+    }
+    if (options.version) {
+        PrintVersion(stdout);
+        return kExitNormal;
+    }
+    if (options.home) {
+        std::string error;
+        if (!EnterDataFolder(error)) {
+            std::fprintf(stderr, "cerebrix: %s\n", error.c_str());
+            return kExitNoDataFolder;
+        }
+    }
     if (!PassesOsVersionTest()) return kExitRefusedSystem;
     platform::SetQuitHandler(LeaveOnQuitRequest);
     const std::vector<uint8_t> icon = AppIconRgba(kWindowIconSize);
     platform::SetWindowIcon(icon.data(), kWindowIconSize);
-    return StartUp(argc, argv);
+    return StartUp(static_cast<int>(options.rest.size()) - 1, options.rest.data());
 }
