@@ -28,7 +28,7 @@ inline constexpr UsageEntry kUsageSwitches[] = {
     {"--home", "",
      "Keep every file in $XDG_DATA_HOME/cerebrix, made when missing, instead of the current "
      "folder."},
-    {"--help", "", "Print this help and exit."},
+    {"--help", "", "Print the switches, the environment variables and the files, and exit."},
     {"--version", "", "Print the version and exit."},
 };
 

@@ -66,6 +66,12 @@ Result Folder::Run(const std::string& script, const Options& options) const {
             unsetenv("CEREBRIX_ADAPTER");
         else
             setenv("CEREBRIX_ADAPTER", options.adapter.c_str(), 1);
+        for (const auto& [name, value] : options.environment) {
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
         if (!freopen("/dev/null", "r", stdin) || !freopen(errorFile.c_str(), "w", stderr))
             _exit(121);
         std::vector<char*> raw;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scenario {
@@ -12,6 +13,8 @@ struct Options {
     std::vector<std::string> args = {};  // program arguments (after --)
     std::string adapter = {};            // CEREBRIX_ADAPTER; empty leaves it unset
     std::string time = {};               // --time; empty for the default
+    // Further environment variables; an empty value unsets the variable.
+    std::vector<std::pair<std::string, std::string>> environment = {};
 };
 
 struct Result {
