@@ -28,7 +28,10 @@ TEST(LongOptions, AreTakenOutAndEverythingElseReachesTheOriginalRulesInOrder) {
         {{"--home", "-800", "/old"}, false, false, true, {"-800", "/old"}},
         {{"-vga", "--help", "-c", "--version"}, true, true, false, {"-vga", "-c"}},
         // Only the exact words are long options; the original rules ignore the rest as before.
-        {{"--homes", "-home", "--HELP", "-c--home"}, false, false, false,
+        {{"--homes", "-home", "--HELP", "-c--home"},
+         false,
+         false,
+         false,
          {"--homes", "-home", "--HELP", "-c--home"}},
     };
     for (const Case& c : cases) {
@@ -107,11 +110,11 @@ TEST(HomeFolder, KeepsEveryFileInTheDataFolderAndNoneInTheCurrentOne) {
         scenario::Folder folder;
         const fs::path base = folder.Path().parent_path();
         const std::string xdg = c.xdgDataHome;
+        std::string xdgValue = xdg.empty() ? "" : (base / xdg).string();
+        if (xdg == "rel") xdgValue = "relative/share";
         scenario::Options options;
         options.args = c.args;
-        options.environment = {
-            {"HOME", (base / "home").string()},
-            {"XDG_DATA_HOME", xdg == "rel" ? "relative/share" : xdg.empty() ? "" : (base / xdg).string()}};
+        options.environment = {{"HOME", (base / "home").string()}, {"XDG_DATA_HOME", xdgValue}};
         const auto result = folder.Run(kLeaveAGame, options);
         ASSERT_EQ(result.status, 0) << c.dataFolder << ": " << result.errors;
 
