@@ -1,4 +1,4 @@
-// The program entry of both executables: long options, system test, quit request, window icon, start-up.
+// Entry of both executables: long options, system test, quit request, window icon, start-up.
 #include "shell/program.h"
 
 #include <cstdint>
