@@ -169,7 +169,7 @@ TEST_F(PlayLoopTest, MistakesDialogueOpensOnceAtTheFifthWrongMove) {
 TEST_F(PlayLoopTest, ClosingTheWindowAtGameOverWritesNoAutosave) {
     game_test::OpenScreen(game_test::kMode640x480, {2003, 2, 1, 12, 0, 0}, kDriverVesa, false);
     platform::SetQuitHandler([] {
-        if (PlayLoopRunning()) LeavePlayLoop(nullptr);
+        if (PlayLoopRunning()) LeavePlayLoop();
         throw headless::QuitRequested{};
     });
     Prepare(10, 10, [](int, int) { return false; });
