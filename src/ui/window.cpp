@@ -2,6 +2,7 @@
 #include "ui/window.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "graphics/bitmap.h"
 #include "graphics/graph.h"
@@ -163,6 +164,136 @@ int16_t mWindow::WidestLabelPitch(int16_t n, const char* const* labelList) const
     return pitch;
 }
 
+bool mWindow::PrepareElements() {
+    bool keyboardFree = true;
+    for (int16_t k = 0; k < children.Count(); ++k) {
+        mObject* element = children[k];
+        if (element->focusable) keyboardFree = false;
+        element->focused = k == focus ? 1 : 0;
+        element->Prepare();
+    }
+    return keyboardFree;
+}
+
+bool mWindow::HasElement(int16_t k) const {
+    return k >= 0 && k < children.Count();
+}
+
+void mWindow::Press(int16_t hit) {
+    drag.x = mouse.GetX();
+    drag.y = mouse.GetY();
+    drag.active = left + kGrooveIndent < drag.x && drag.x < right - kGrooveIndent && top < drag.y &&
+                  drag.y < top + titleHeight;
+    if (drag.active) {
+        drag.outline = Rect{left, top, right, bottom};
+        DrawOutline(drag.outline);
+    }
+    if (hit >= 0)
+        DrawFrameAt(hit, colorButtonDark, colorButtonLight, kRingsPressed, 2, buttonAreas);
+}
+
+void mWindow::MoveFocus(int16_t childHit) {
+    if (!HasElement(childHit) || childHit == focus || !children[childHit]->focusable) return;
+    if (HasElement(focus)) {
+        children[focus]->FocusOut();
+        children[focus]->focused = 0;
+    }
+    focus = childHit;
+    children[focus]->focused = 1;
+    children[focus]->FocusIn();
+}
+
+void mWindow::Drag() {
+    const int16_t previousX = drag.x;
+    const int16_t previousY = drag.y;
+    drag.x = mouse.GetX();
+    drag.y = mouse.GetY();
+    const int16_t dx = drag.x - previousX;
+    const int16_t dy = drag.y - previousY;
+    if (!drag.active || (dx == 0 && dy == 0)) return;
+    Rect& outline = drag.outline;
+    DrawOutline(outline);
+    // Each axis stops at the screen edge on its own.
+    if (outline.left + dx >= 0 && outline.right + dx <= getmaxx()) {
+        outline.left += dx;
+        outline.right += dx;
+    }
+    if (outline.top + dy >= 0 && outline.bottom + dy <= getmaxy()) {
+        outline.top += dy;
+        outline.bottom += dy;
+    }
+    DrawOutline(outline);
+    platform::DelayMs(kDragStepWaitMs);
+}
+
+bool mWindow::Drop() {
+    const bool moved = drag.active;
+    if (moved) {
+        DrawOutline(drag.outline);
+        Close();
+        MoveTo(drag.outline);
+        Draw();
+        mouse.HideCursor();
+        drag.active = false;
+    }
+    LayoutButtons();
+    return moved;
+}
+
+void mWindow::MoveTo(const Rect& place) {
+    const int16_t dl = place.left - left;
+    const int16_t dt = place.top - top;
+    const int16_t dr = place.right - right;
+    const int16_t db = place.bottom - bottom;
+    for (int16_t k = 0; k < children.Count(); ++k) {
+        mObject* element = children[k];
+        element->left += dl;
+        element->top += dt;
+        element->right += dr;
+        element->bottom += db;
+    }
+    for (int16_t k = 0; k < childAreas.Count(); ++k) {
+        childAreas.Set(k, childAreas.GetLeft(k) + dl, childAreas.GetTop(k) + dt,
+                       childAreas.GetRight(k) + dr, childAreas.GetBottom(k) + db);
+    }
+    left = place.left;
+    top = place.top;
+    right = place.right;
+    bottom = place.bottom;
+}
+
+std::optional<int16_t> mWindow::ElementRequest() const {
+    std::optional<int16_t> answer;
+    // A later element's request wins over an earlier one's.
+    for (int16_t k = 0; k < children.Count(); ++k) {
+        if (children[k]->acceptRequest) answer = kAnswerAccept;
+        if (children[k]->cancelRequest) answer = kAnswerCancel;
+    }
+    return answer;
+}
+
+// Only keys the machine holds count: the half of an extended key read before the window
+// opened stays for its reader, so the main menu complains about a function key twice.
+// The old program's window, answered with Enter, took that half as its first key and so
+// swallowed the second complaint; each key is now read whole from the machine.
+std::optional<int16_t> mWindow::KeyAnswer() {
+    if (!platform::KeyWaiting()) return std::nullopt;
+    const uint16_t code = platform::ReadKey();
+    uint8_t c = code & 0xFF;
+    if (c == kKeyExtended) c = static_cast<uint8_t>(code >> 8);
+    if (c == kKeyEnter) return kAnswerAccept;
+    if (c == kKeyEsc) return kAnswerCancel;
+    return std::nullopt;
+}
+
+void mWindow::FinishElements() {
+    for (int16_t k = 0; k < children.Count(); ++k) {
+        children[k]->acceptRequest = 0;
+        children[k]->cancelRequest = 0;
+    }
+    for (int16_t k = 0; k < children.Count(); ++k) children[k]->Finish();
+}
+
 int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
     buttonCount = n;
     labels = labelList;
@@ -172,160 +303,49 @@ int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
     if (buttonPitch == 0) buttonPitch = WidestLabelPitch(n, labelList);
 
     const int16_t initialFocus = focus;
-    const int16_t count = children.Count();
-    auto validIndex = [count](int16_t k) { return k >= 0 && k < count; };
-    bool keyboardFree = true;
-    for (int16_t k = 0; k < count; ++k) {
-        mObject* element = children[k];
-        if (element->focusable) keyboardFree = false;
-        element->focused = k == focus ? 1 : 0;
-        element->Prepare();
-    }
-
+    const bool keyboardFree = PrepareElements();
     Draw();
-    if (validIndex(focus)) children[focus]->FocusIn();
+    if (HasElement(focus)) children[focus]->FocusIn();
     mouse.HideCursor();
     const int16_t savedCursor = mouse.GetCursor();
 
-    const int16_t h = titleHeight;
+    drag = DragState{false, Rect{}, mouse.GetX(), mouse.GetY()};
     int16_t result = 0;
     bool done = false;
-    bool dragging = false;
-    Rect outline;
-    int16_t x = mouse.GetX();
-    int16_t y = mouse.GetY();
     do {
-        done = true;
         mouse.ShowCursor();
         platform::DelayMs(kLoopWaitMs);
         mouse.Update();
         const int16_t hit = mouse.FindArea(static_cast<int16_t>(n + 1), buttonAreas.Items());
         const int16_t childHit = mouse.FindArea(&childAreas);
-        result = hit;
-        const bool leftPressed = mouse.LeftPressed();
-        const bool leftDown = mouse.LeftDown();
         const bool leftReleased = mouse.LeftReleased();
-        const bool anyPressed = leftPressed || mouse.MiddlePressed() || mouse.RightPressed();
+        const bool anyPressed =
+            mouse.LeftPressed() || mouse.MiddlePressed() || mouse.RightPressed();
         mouse.HideCursor();
 
-        if (leftPressed) {
-            x = mouse.GetX();
-            y = mouse.GetY();
-            dragging =
-                left + kGrooveIndent < x && x < right - kGrooveIndent && top < y && y < top + h;
-            if (dragging) {
-                outline = Rect{left, top, right, bottom};
-                DrawOutline(outline);
-            }
-            if (hit >= 0) {
-                DrawFrameAt(hit, colorButtonDark, colorButtonLight, kRingsPressed, 2, buttonAreas);
-            }
+        if (mouse.LeftPressed()) Press(hit);
+        if (anyPressed) MoveFocus(childHit);
+        if (mouse.LeftDown()) Drag();
+        const bool moved = leftReleased && Drop();
+        // A release on a button answers it; one that ends a drag does not.
+        result = hit;
+        done = !moved && leftReleased && hit >= 0;
+
+        if (HasElement(focus)) children[focus]->Poll();
+        if (const auto request = ElementRequest()) {
+            done = true;
+            result = *request;
         }
-
-        if (anyPressed && validIndex(childHit) && childHit != focus &&
-            children[childHit]->focusable) {
-            if (validIndex(focus)) {
-                children[focus]->FocusOut();
-                children[focus]->focused = 0;
-            }
-            focus = childHit;
-            children[focus]->focused = 1;
-            children[focus]->FocusIn();
-        }
-
-        if (leftDown) {
-            const int16_t previousX = x;
-            const int16_t previousY = y;
-            x = mouse.GetX();
-            y = mouse.GetY();
-            const int16_t dx = x - previousX;
-            const int16_t dy = y - previousY;
-            if (dragging && (dx != 0 || dy != 0)) {
-                DrawOutline(outline);
-                // Each axis stops at the screen edge on its own.
-                if (outline.left + dx >= 0 && outline.right + dx <= getmaxx()) {
-                    outline.left += dx;
-                    outline.right += dx;
-                }
-                if (outline.top + dy >= 0 && outline.bottom + dy <= getmaxy()) {
-                    outline.top += dy;
-                    outline.bottom += dy;
-                }
-                DrawOutline(outline);
-                platform::DelayMs(kDragStepWaitMs);
-            }
-        }
-
-        if (leftReleased) {
-            if (dragging) {
-                DrawOutline(outline);
-                Close();
-                const int16_t dl = outline.left - left;
-                const int16_t dt = outline.top - top;
-                const int16_t dr = outline.right - right;
-                const int16_t db = outline.bottom - bottom;
-                for (int16_t k = 0; k < count; ++k) {
-                    mObject* element = children[k];
-                    element->left += dl;
-                    element->top += dt;
-                    element->right += dr;
-                    element->bottom += db;
-                }
-                for (int16_t k = 0; k < childAreas.Count(); ++k) {
-                    childAreas.Set(k, childAreas.GetLeft(k) + dl, childAreas.GetTop(k) + dt,
-                                   childAreas.GetRight(k) + dr, childAreas.GetBottom(k) + db);
-                }
-                left = outline.left;
-                top = outline.top;
-                right = outline.right;
-                bottom = outline.bottom;
-                Draw();
-                mouse.HideCursor();
-                dragging = false;
-                done = false;
-            }
-            LayoutButtons();
-        }
-
-        if (done) done = leftReleased && hit >= 0;
-
-        if (count > 0 && validIndex(focus)) children[focus]->Poll();
-
-        for (int16_t k = 0; k < count; ++k) {
-            if (children[k]->acceptRequest) {
+        if (keyboardFree) {
+            if (const auto key = KeyAnswer()) {
                 done = true;
-                result = 1;
-            }
-            if (children[k]->cancelRequest) {
-                done = true;
-                result = 0;
-            }
-        }
-
-        // Only keys the machine holds count: the half of an extended key read before the window
-        // opened stays for its reader, so the main menu complains about a function key twice.
-        // The old program's window, answered with Enter, took that half as its first key and so
-        // swallowed the second complaint; each key is now read whole from the machine.
-        if (keyboardFree && platform::KeyWaiting()) {
-            const uint16_t code = platform::ReadKey();
-            uint8_t c = code & 0xFF;
-            if (c == kKeyExtended) c = static_cast<uint8_t>(code >> 8);
-            if (c == kKeyEnter) {
-                done = true;
-                result = 1;
-            } else if (c == kKeyEsc) {
-                done = true;
-                result = 0;
+                result = *key;
             }
         }
     } while (!done);
 
     mouse.SetCursor(savedCursor);
-    for (int16_t k = 0; k < count; ++k) {
-        children[k]->acceptRequest = 0;
-        children[k]->cancelRequest = 0;
-    }
-    for (int16_t k = 0; k < count; ++k) children[k]->Finish();
+    FinishElements();
     focus = initialFocus;
     Close();
     return result;

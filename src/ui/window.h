@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "input/border.h"
+#include "input/rect.h"
 #include "input/saved_screen.h"
 #include "ui/object.h"
 
@@ -87,4 +89,40 @@ class mWindow {
   protected:
     // The widest label plus 4, at least 30 when all labels are narrow.
     int16_t WidestLabelPitch(int16_t n, const char* const* labelList) const;
+
+  private:
+    // DoModal's answers besides a button's place.
+    static constexpr int16_t kAnswerAccept = 1;
+    static constexpr int16_t kAnswerCancel = 0;
+
+    // The title bar dragged: the outline drawn where the window would go, and the pointer.
+    struct DragState {
+        bool active = false;
+        Rect outline;
+        int16_t x = 0;
+        int16_t y = 0;
+    };
+
+    // DoModal's steps, in the order each pass takes them. Prepares the elements and tells
+    // whether none takes the keyboard.
+    bool PrepareElements();
+    // Left button down: the drag starts on the title bar, a button shows pressed.
+    void Press(int16_t hit);
+    // Any button down on a focusable element moves the focus there.
+    void MoveFocus(int16_t childHit);
+    // Left button held: the outline follows the pointer.
+    void Drag();
+    // Left button up: a drag moves the window there (true); the buttons are drawn raised.
+    bool Drop();
+    // An element's accept or cancel request.
+    std::optional<int16_t> ElementRequest() const;
+    // Enter accepts, Escape cancels.
+    std::optional<int16_t> KeyAnswer();
+    void FinishElements();
+
+    bool HasElement(int16_t k) const;
+    // The window, its elements and their click areas moved to the outline's place.
+    void MoveTo(const Rect& place);
+
+    DragState drag;
 };
