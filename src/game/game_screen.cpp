@@ -40,6 +40,7 @@ constexpr int16_t kColorLabels = 4;
 constexpr int16_t kColorButtonFace = 26;
 constexpr int16_t kColorButtonLight = 28, kColorButtonDark = 24;
 constexpr int16_t kColorButtonCaption = 8;
+constexpr int16_t kColorEndReady = 15;
 constexpr int16_t kColorBoxes = 4;
 constexpr int16_t kColorBoxNumbers = 65;
 constexpr int16_t kColorLineRight = 34;
@@ -186,10 +187,18 @@ void DrawButtons() {
         const Rect r = HotAreaRect(buttons[b]);
         setfillstyle(kSolidFill, kColorButtonFace);
         Bar(r.left, r.top, r.right, r.bottom);
-        DrawFrame(&r, kColorButtonLight, kColorButtonDark, 2, kRingsRaised);
+        DrawButtonRaised(buttons[b]);
         setcolor(kColorButtonCaption);
         DrawCenteredText(r, captions[b]);
     }
+}
+
+// The one-pixel bevel around the cell's square.
+Rect CellBevel(int column, int row) {
+    const int x = kCellSize * column + fieldLayout.fieldLeft;
+    const int y = kCellSize * row + fieldLayout.fieldTop;
+    return Rect{static_cast<int16_t>(x + 1), static_cast<int16_t>(y + 1),
+                static_cast<int16_t>(x + 17), static_cast<int16_t>(y + 17)};
 }
 
 // The lines of the highlight at the cell pixel (x, y) in the given colours.
@@ -291,9 +300,28 @@ void DrawCell(int column, int row) {
         Picture(MarkIsRight(column, row) ? kPictureRightMark : kPictureWrongMark)
             .Draw(static_cast<int16_t>(x + 1), static_cast<int16_t>(y + 1));
     }
-    const Rect bevel{static_cast<int16_t>(x + 1), static_cast<int16_t>(y + 1),
-                     static_cast<int16_t>(x + 17), static_cast<int16_t>(y + 17)};
+    const Rect bevel = CellBevel(column, row);
     DrawFrame(&bevel, kColorCellLight, kColorCellDark, 1, kRingsRaised);
+}
+
+void DrawCellPressed(int column, int row) {
+    const Rect bevel = CellBevel(column, row);
+    DrawFrame(&bevel, kColorCellDark, kColorCellLight, 1, kRingsRaised);
+}
+
+void DrawButtonPressed(HotArea button) {
+    const Rect r = HotAreaRect(button);
+    DrawFrame(&r, kColorButtonDark, kColorButtonLight, 2, kRingsOutlined);
+}
+
+void DrawButtonRaised(HotArea button) {
+    const Rect r = HotAreaRect(button);
+    DrawFrame(&r, kColorButtonLight, kColorButtonDark, 2, kRingsRaised);
+}
+
+void DrawEndReady() {
+    setcolor(kColorEndReady);
+    DrawCenteredText(HotAreaRect(AreaEnd), textTable.end);
 }
 
 void UpdateHighlight(bool first) {

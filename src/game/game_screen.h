@@ -3,12 +3,20 @@
 
 #include <cstdint>
 
+#include "game/field_layout.h"
 #include "game/puzzle_field.h"
 
 // Draws the whole screen and completes fieldLayout.
 void DrawGameScreen();
 // One cell from its mark.
 void DrawCell(int column, int row);
+// The cell's bevel sunk while a mouse button is held on it; DrawCell raises it again.
+void DrawCellPressed(int column, int row);
+// A button of the game screen (AreaStop, AreaEnd, AreaSave) sunk while held, and raised.
+void DrawButtonPressed(HotArea button);
+void DrawButtonRaised(HotArea button);
+// The "End" caption lit: every cell is marked.
+void DrawEndReady();
 // Moves the highlight to the cursor cell; first paints the number boxes. Hides and shows the
 // cursor itself.
 void UpdateHighlight(bool first);

@@ -16,7 +16,6 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "ui/anim_decor.h"
-#include "ui/drawing.h"
 #include "ui/keyboard.h"
 #include "ui/notices.h"
 
@@ -35,27 +34,13 @@ constexpr int kTwinkleMargin = 5;
 constexpr int kTwinkleScale = 10000;
 constexpr int kTwinkleStarBelow = 100;  // one point in a hundred lights up
 
-constexpr int16_t kColorCellLight = 29, kColorCellDark = 26;
-constexpr int16_t kColorButtonLight = 28, kColorButtonDark = 24;
-constexpr int16_t kColorEndReady = 15;
-
 bool running = false;
 
-void RaiseButton(HotArea button) {
-    const Rect r = HotAreaRect(button);
-    DrawFrame(&r, kColorButtonLight, kColorButtonDark, 2, kRingsRaised);
-}
-
 void ShowPressedLook(int16_t area) {
-    const FieldLayout& l = fieldLayout;
     if (area == AreaField) {
-        const Rect bevel{static_cast<int16_t>(l.cursorX + 1), static_cast<int16_t>(l.cursorY + 1),
-                         static_cast<int16_t>(l.cursorX + 17),
-                         static_cast<int16_t>(l.cursorY + 17)};
-        DrawFrame(&bevel, kColorCellDark, kColorCellLight, 1, kRingsRaised);
+        DrawCellPressed(fieldLayout.cursorColumn, fieldLayout.cursorRow);
     } else if (area == AreaStop || area == AreaEnd || area == AreaSave) {
-        const Rect r = HotAreaRect(area);
-        DrawFrame(&r, kColorButtonDark, kColorButtonLight, 2, kRingsOutlined);
+        DrawButtonPressed(static_cast<HotArea>(area));
     }
 }
 
@@ -131,14 +116,13 @@ void MarkCell(bool left) {
     }
     if (AllCellsMarked() && !editorMode) {
         if (gameSettings.messageAtEnd) Notice(textTable.title, textTable.youMayFinish, kIconInfo);
-        setcolor(kColorEndReady);
-        DrawCenteredText(HotAreaRect(AreaEnd), textTable.end);
+        DrawEndReady();
     }
 }
 
 // Returns true when the loop must end.
 bool PressEnd() {
-    RaiseButton(AreaEnd);
+    DrawButtonRaised(AreaEnd);
     if (AllCellsMarked() && !editorMode) {
         ShowResults();
         return true;
@@ -152,7 +136,7 @@ bool PressEnd() {
 }
 
 void PressSave(SaveAction save) {
-    RaiseButton(AreaSave);
+    DrawButtonRaised(AreaSave);
     if (save) save();
 }
 
