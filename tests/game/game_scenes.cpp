@@ -60,6 +60,28 @@ void TwentyByTwenty(const Dir& dir) {
     PlayLoop(nullptr);
 }
 
+void EveryOptionAtNight(const Dir& dir) {
+    const game_test::Scene scene(dir, game_test::kMode640x480, {2003, 2, 1, 23, 30, 0});
+    GameSettings& s = gameSettings;
+    s.indicateMoves = s.longHighlight = s.messageAtEnd = s.showClock = 1;
+    s.animateBackground = s.bwStars = s.lineHints = 1;
+    HalfSolved(10, 10);
+    Play("move " + CellPoint(3, 2) + "\nwait 400\nshot game_every_option.png\n" + Stop());
+    PlayLoop(nullptr);
+}
+
+void NoOptions(const Dir& dir) {
+    const game_test::Scene scene(dir);
+    GameSettings& s = gameSettings;
+    s.indicateMoves = s.longHighlight = s.messageAtEnd = s.showClock = 0;
+    s.animateBackground = s.bwStars = s.lineHints = 0;
+    HalfSolved(10, 10);
+    hintsOn = 0;
+    DrawGameScreen();
+    Play("move " + CellPoint(7, 7) + "\nwait 400\nshot game_no_options.png\n" + Stop());
+    PlayLoop(nullptr);
+}
+
 void LargestField(const Dir& dir) {
     const game_test::Scene scene(dir, game_test::kMode1280x1024);
     HalfSolved(42, 43);

@@ -12,6 +12,8 @@ using Dir = std::filesystem::path;
 
 void TenByTenWithTheClock(const Dir& dir);  // game_10x10.png, the long highlight on a cell
 void TwentyByTwenty(const Dir& dir);        // game_20x20.png
+void EveryOptionAtNight(const Dir& dir);    // game_every_option.png, clock and night picture
+void NoOptions(const Dir& dir);             // game_no_options.png, the short highlight
 void LargestField(const Dir& dir);          // game_42x43.png on 1280 x 1024
 void Editor(const Dir& dir);                // editor.png
 // game_save_prompt.png, a name typed into the prompt that "Save" runs.

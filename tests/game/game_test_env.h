@@ -132,8 +132,9 @@ class GameTest : public ::testing::Test {
 // random generator restarts too, as some screens draw from it before seeding it.
 class Scene {
   public:
-    explicit Scene(const std::filesystem::path& dir, int16_t mode = kMode640x480) {
-        OpenScreen(mode);
+    explicit Scene(const std::filesystem::path& dir, int16_t mode = kMode640x480,
+                   const platform::LocalTime& start = {2003, 2, 1, 12, 0, 0}) {
+        OpenScreen(mode, start);
         ResetGame();
         SeedRandom(1);
         headless::SetShotsDir(dir.string());
