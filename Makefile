@@ -4,7 +4,7 @@ PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-de
 	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build build-san play test test-plain test-san fuzz format format-check tidy bench clean
+.PHONY: deps build build-san play test test-plain test-san fuzzers fuzz fuzz-long format format-check tidy bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -33,11 +33,32 @@ test-san: build-san
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest -j $(JOBS) --output-on-failure
 
-fuzz: deps
+fuzzers: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCEREBRIX_FUZZ=ON \
 	  -DCEREBRIX_WERROR=OFF >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+
+fuzz: fuzzers
 	cd build-fuzz && ctest -L fuzz -j $(JOBS) --output-on-failure
+
+# Every fuzz target for FUZZ_SECONDS (10 minutes), side by side, each from its seed corpus and
+# what earlier long runs found (build-fuzz/long/TARGET/corpus); crashes land beside its log.
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS := config map game password
+fuzz-long: fuzzers
+	@for t in $(FUZZ_TARGETS); do \
+	  d=build-fuzz/long/$$t; mkdir -p $$d/corpus $$d/work; \
+	  ( cd $$d/work && ../../../fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -seed=1 -max_len=1024 \
+	      -print_final_stats=1 -artifact_prefix=../ ../corpus $(CURDIR)/tests/fuzz/corpus/$$t \
+	      >../log.txt 2>&1; echo $$? >../status ) & \
+	done; wait; failed=0; \
+	for t in $(FUZZ_TARGETS); do \
+	  d=build-fuzz/long/$$t; \
+	  echo "$$t: $$(grep -E '^#[0-9]+' $$d/log.txt | tail -1 | cut -c1-80)" \
+	    "runs $$(sed -n 's/^stat::number_of_executed_units: *//p' $$d/log.txt)" \
+	    "status $$(cat $$d/status)"; \
+	  [ "$$(cat $$d/status)" = 0 ] || failed=1; \
+	done; exit $$failed
 
 test: format-check test-plain test-san fuzz
 

@@ -16,6 +16,7 @@ constexpr int kSuffixLength = 6;
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as a plainly opened file gets
 constexpr mode_t kPermissionBits = 07777;
 
+bool syncing = true;
 ReplaceStep injectedStep = ReplaceStep::None;
 int injectedCountdown = 0;
 
@@ -80,6 +81,7 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
 // The rename itself is only lasting once the folder is on disk too; a folder that cannot be
 // flushed (some file systems refuse) is no failure of the save.
 void SyncFolder(const std::string& folder) {
+    if (!syncing) return;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -87,6 +89,10 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+void SyncReplacedFiles(bool on) {
+    syncing = on;
+}
 
 void InjectReplaceFailure(ReplaceStep step, int occurrence) {
     injectedStep = step;
@@ -133,7 +139,7 @@ void ReplacingFile::PutBytes(const void* data, std::size_t count) {
 bool ReplacingFile::Finish() {
     if (failed || descriptor < 0) return false;
     bool ok = WriteAll(descriptor, bytes);
-    ok = ok && !Injected(ReplaceStep::Flush) && ::fsync(descriptor) == 0;
+    ok = ok && !Injected(ReplaceStep::Flush) && (!syncing || ::fsync(descriptor) == 0);
     const bool closed = ::close(descriptor) == 0 && !Injected(ReplaceStep::Close);
     descriptor = -1;
     failed = !(ok && closed);

@@ -53,3 +53,6 @@ enum class ReplaceStep { None, Write, Flush, Close, Rename };
 // From now on the `occurrence`-th run of `step` fails as if the system had refused it
 // (once; None clears it).
 void InjectReplaceFailure(ReplaceStep step, int occurrence = 1);
+// Whether finished files and their folder are flushed to disk (on unless turned off: fuzz
+// targets rewrite files thousands of times a second and need no lasting copy).
+void SyncReplacedFiles(bool on);

@@ -2,7 +2,7 @@
 #include "game/puzzle_file.h"
 
 #include "files/game_settings.h"
-#include "files/regular_file.h"
+#include "files/host_file_name.h"
 #include "files/replacing_file.h"
 #include "game/cell_codes.h"
 #include "game/puzzle_field.h"
@@ -94,7 +94,7 @@ bool Save(const std::string& fileName, Kind kind) {
         puzzleField.rowCount < 1 || puzzleField.rowCount > kMaxStoredCount) {
         return false;
     }
-    ReplacingFile file(fileName);
+    ReplacingFile file(HostFileName(fileName));
     if (!file.IsOpen()) return false;
     PuzzleWriter out(file, kind);
     out.Put(kTag[0]);
@@ -190,7 +190,7 @@ LoadResult Load(std::FILE* in, Kind kind) {
 }
 
 LoadResult LoadFile(const std::string& fileName, Kind kind) {
-    const FilePtr in = OpenRegularFile(fileName);
+    const FilePtr in = OpenNamedFile(fileName);
     return in ? Load(in.get(), kind) : LoadCantOpen;
 }
 

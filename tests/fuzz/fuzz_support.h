@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "files/game_settings.h"
+#include "files/replacing_file.h"
 #include "graphics/graph.h"
 #include "platform/headless/headless.h"
 
@@ -14,6 +15,7 @@ namespace fuzz_support {
 // The largest screen, so every size the formats allow is tried against the fit rule.
 inline void StartMachine() {
     headless::Reset();
+    SyncReplacedFiles(false);
     graphState.screenWidth = 1280;
     graphState.screenHeight = 1024;
 }

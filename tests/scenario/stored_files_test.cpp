@@ -97,4 +97,24 @@ TEST(StoredFiles, FifosAndFoldersAreNoFilesToRead) {
     EXPECT_TRUE(Shows(folder.LoadShot("folder.png"), textTable.cantOpenFile));
 }
 
+TEST(StoredFiles, RussianFileNamesAreUtf8OnDiskAndOldCodePageNamesStillLoad) {
+    Folder folder;
+    // The map editor's "Save", then "Load" of the same name as a map.
+    const std::string save = "wait 50\n" + Click(92, 390) + "wait 50\n" + Click(279, 178) +
+                             Click(55, 50) + "wait 50\ntype Рисунок\nkey enter\nwait 300\n" +
+                             "key enter\n" + Click(37, 15) + "wait 50\n";
+    const std::string load = Click(134, 95) + "key enter\nwait 50\ntype Рисунок\nkey enter\n" +
+                             "wait 300\nshot loaded.png\n";
+    ASSERT_EQ(folder.Run(save + load).status, 0);
+    EXPECT_TRUE(folder.Has("Рисунок.map"));
+    FillTextTable(true);
+    EXPECT_TRUE(Shows(folder.LoadShot("loaded.png"), textTable.loadedOk));
+
+    // A map copied from an old installation keeps its code page 866 name.
+    Folder old;
+    old.Write("\x90\xA8\xE1\xE3\xAD\xAE\xAA.map", folder.Read("Рисунок.map"));
+    ASSERT_EQ(old.Run("wait 50\n" + load).status, 0);
+    EXPECT_TRUE(Shows(old.LoadShot("loaded.png"), textTable.loadedOk));
+}
+
 }  // namespace
