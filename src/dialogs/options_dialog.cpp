@@ -22,21 +22,47 @@ namespace {
 constexpr int kChange = kSizeEditorAreaCount;
 constexpr int kAreaCount = kChange + 1;
 
-constexpr int16_t kPanelColor = 247;
-constexpr int16_t kLabelColor = 80;
-constexpr int16_t kTitleShadowColor = 78;
-constexpr int16_t kTitleColor = 34;
-constexpr int16_t kButtonColor = 7;
-constexpr int16_t kSizeTextColor = 38;
-constexpr int16_t kOvalOutline = 108;
-constexpr int kDialogFrameSet = 12;
-constexpr int kHeaderPicture = 38;
-constexpr int kCornerPicture = 39;
+constexpr int16_t kColorPanel = 247;
+constexpr int16_t kColorLabels = 80;
+constexpr int16_t kColorTitleShadow = 78;
+constexpr int16_t kColorTitle = 34;
+constexpr int16_t kColorButtonFace = 7;
+constexpr int16_t kColorButtonLight = 29, kColorButtonDark = 8;
+constexpr int16_t kColorSizeText = 38;
+constexpr int16_t kColorOvalOutline = 108;
+constexpr int16_t kColorEditorErase = 0;
+constexpr int16_t kColorEditorFrame = 39;
+constexpr int16_t kColorFieldRing = 30, kColorFieldRingOuter = 26;
+constexpr int16_t kColorPercentBox = 41;
+constexpr int16_t kColorPercentTitle = 16;
+constexpr int16_t kColorStepFace = 5, kColorStepOutline = 8, kColorStepLabel = 0;
+constexpr int16_t kColorStepLight = 37, kColorStepDark = 108;
 constexpr int16_t kPassMs = 25;
 constexpr int16_t kClosingMs = 200;
 
+// The page title, its shadow two pixels up and right of it.
+constexpr int16_t kTitleShadowX = 5, kTitleShadowY = 5;
+constexpr int16_t kTitleX = 3, kTitleY = 7;
+constexpr int16_t kOptionsPictureX = 5, kOptionsPictureY = 35;
+// Check box i spans kCheckPitch * i + 50 to + 70 below percentY; its label starts right of it.
+constexpr int16_t kCheckPitch = 25;
+constexpr int16_t kCheckTop = 50, kCheckBottom = 70;
+constexpr int16_t kCheckHalfWidth = 10;
+constexpr int16_t kLabelRightOfQuarter = 20;
+// The default size, justified right this far from the screen's right edge, on three lines.
+constexpr int16_t kSizeTextFromRight = 113;
+constexpr int16_t kSizeTitleY = 30, kSizeLineY = 50, kPercentLineY = 65;
+// Where the size text stood, erased when the editor opens.
+constexpr int16_t kSizeTextTop = 32, kSizeTextBottom = 65;
+constexpr int16_t kEditorFrameTop = 31;
+
+// The page's places on the open screen.
 struct Geometry {
-    int16_t w, h, q, cx, g, f;
+    int16_t width, height;
+    int16_t quarterX;  // the columns field and the check list; the rows field at three quarters
+    int16_t centreX;   // the percent oval
+    int16_t numbersY;  // the columns and rows fields
+    int16_t percentY;  // the percent oval; the panel and the check list hang below it
     SizeEditorPlace place;
     std::array<Rect, kAreaCount> areas;
     std::array<Rect, kOptionCount> boxes;
@@ -44,26 +70,39 @@ struct Geometry {
 
 Geometry MakeGeometry() {
     Geometry p{};
-    p.w = getmaxx();
-    p.h = getmaxy();
-    p.q = p.w / 4;
-    p.cx = p.w / 2;
-    p.g = (p.h / 2) / 4 + 10;
-    p.f = p.g + 15;
-    p.place = {p.q, int16_t(3 * p.q), p.g, p.cx, p.f};
-    const auto sizeAreas = SizeEditorAreas(p.place, p.h);
+    p.width = getmaxx();
+    p.height = getmaxy();
+    p.quarterX = p.width / 4;
+    p.centreX = p.width / 2;
+    p.numbersY = (p.height / 2) / 4 + 10;
+    p.percentY = p.numbersY + 15;
+    p.place = {p.quarterX, int16_t(3 * p.quarterX), p.numbersY, p.centreX, p.percentY};
+    const auto sizeAreas = SizeEditorAreas(p.place, p.height);
     std::copy(sizeAreas.begin(), sizeAreas.end(), p.areas.begin());
-    p.areas[kChange] = {int16_t(p.w - 110), 10, int16_t(p.w - 10), 30};
+    p.areas[kChange] = {int16_t(p.width - 110), 10, int16_t(p.width - 10), 30};
     for (int i = 0; i < kOptionCount; ++i) {
-        p.boxes[i] = {int16_t(p.q - 10), int16_t(p.f + 25 * i + 50), int16_t(p.q + 10),
-                      int16_t(p.f + 25 * i + 70)};
+        const int16_t top = p.percentY + kCheckPitch * i;
+        p.boxes[i] = {int16_t(p.quarterX - kCheckHalfWidth), int16_t(top + kCheckTop),
+                      int16_t(p.quarterX + kCheckHalfWidth), int16_t(top + kCheckBottom)};
     }
     return p;
+}
+
+// The panel under the check list, with its strip picture on its top edge.
+Rect PanelRect(const Geometry& geo) {
+    return {int16_t(geo.quarterX - 30), int16_t(geo.percentY + 43), int16_t(geo.centreX + 150),
+            int16_t(geo.percentY + 345)};
 }
 
 bool IsPushButton(int area) {
     return area == kSizeCancel || area == kSizeApply || area == kChange;
 }
+
+void Outline(int16_t color, int left, int top, int right, int bottom) {
+    setcolor(color);
+    rectangle(int16_t(left), int16_t(top), int16_t(right), int16_t(bottom));
+}
+
 struct Page {
     Geometry geo = MakeGeometry();
     std::array<uint8_t, kOptionCount> options{};
@@ -79,98 +118,105 @@ struct Page {
 
     void DrawPushButton(int area, const char* label) {
         const Rect& r = geo.areas[area];
-        setfillstyle(kSolidFill, kButtonColor);
+        setfillstyle(kSolidFill, kColorButtonFace);
         bar(r.left, r.top, r.right, r.bottom);
-        DrawFrame(&r, 29, 8, 2, kRingsOutlined);
+        DrawFrame(&r, kColorButtonLight, kColorButtonDark, 2, kRingsOutlined);
         settextstyle(kFontStandard, kHorizontal, 1);
         DrawCenteredText(r, label);
     }
 
     void DrawOpening() {
-        const int16_t q = geo.q, cx = geo.cx, f = geo.f, w = geo.w;
         cleardevice();
-        setfillstyle(kSolidFill, kPanelColor);
-        bar(q - 30, f + 43, cx + 150, f + 345);
-        DrawBitmapFrameSet(q - 30, f + 43, cx + 150, f + 345, kDialogFrameSet);
-        Picture(kHeaderPicture).Draw(q - 25, f + 38);
-        Picture(kCornerPicture).Draw(5, 35);
+        const Rect panel = PanelRect(geo);
+        setfillstyle(kSolidFill, kColorPanel);
+        bar(panel.left, panel.top, panel.right, panel.bottom);
+        DrawBitmapFrameSet(panel.left, panel.top, panel.right, panel.bottom, kFrameDialogPanel);
+        Picture(kPictureOptionsStrip).Draw(panel.left + 5, panel.top - 5);
+        Picture(kPictureOptions).Draw(kOptionsPictureX, kOptionsPictureY);
 
         settextstyle(kFontStandard, kHorizontal, 1);
         settextjustify(kJustifyLeft, kJustifyBottom);
-        setcolor(kLabelColor);
+        setcolor(kColorLabels);
         for (int i = 0; i < kOptionCount; ++i) {
-            outtextxy(q + 20, f + 25 * i + 70, textTable.optionLabels[i]);
+            outtextxy(geo.quarterX + kLabelRightOfQuarter, geo.boxes[i].bottom,
+                      textTable.optionLabels[i]);
         }
 
         settextjustify(kJustifyLeft, kJustifyTop);
         settextstyle(kFontStandard, kHorizontal, 2);
-        setcolor(kTitleShadowColor);
-        outtextxy(5, 5, textTable.optionsTitle);
-        setcolor(kTitleColor);
-        outtextxy(3, 7, textTable.optionsTitle);
+        setcolor(kColorTitleShadow);
+        outtextxy(kTitleShadowX, kTitleShadowY, textTable.optionsTitle);
+        setcolor(kColorTitle);
+        outtextxy(kTitleX, kTitleY, textTable.optionsTitle);
 
         DrawPushButton(kSizeCancel, textTable.cancel);
         DrawPushButton(kSizeApply, textTable.apply);
         DrawPushButton(kChange, textTable.change);
 
         settextjustify(kJustifyRight, kJustifyBottom);
-        setcolor(kSizeTextColor);
-        outtextxy(w - 113, 30, textTable.defaultFieldSizes);
+        setcolor(kColorSizeText);
+        const int16_t textRight = geo.width - kSizeTextFromRight;
+        outtextxy(textRight, kSizeTitleY, textTable.defaultFieldSizes);
         char line[160];
         std::snprintf(line, sizeof line, "%s: %d ;  %s: %d", textTable.columnsWord, size.columns,
                       textTable.rowsWord, size.rows);
-        outtextxy(w - 113, 50, line);
+        outtextxy(textRight, kSizeLineY, line);
         std::snprintf(line, sizeof line, "%s: %d%%", textTable.percentBlack, size.percent);
-        outtextxy(w - 113, 65, line);
+        outtextxy(textRight, kPercentLineY, line);
 
         DrawCheckList(geo.boxes.data(), options.data(), kOptionCount, false, 0);
     }
 
     void DrawSizeEditor() {
-        const int16_t q = geo.q, g = geo.g, cx = geo.cx, f = geo.f, w = geo.w;
+        const int16_t columnsX = geo.place.columnsX, rowsX = geo.place.rowsX;
+        const int16_t numbersY = geo.numbersY, centreX = geo.centreX, percentY = geo.percentY;
         const Rect& change = geo.areas[kChange];
-        setfillstyle(kSolidFill, 0);
-        bar(q, 32, w - 110, 65);
+        setfillstyle(kSolidFill, kColorEditorErase);
+        bar(geo.quarterX, kSizeTextTop, change.left, kSizeTextBottom);
         bar(change.left, change.top, change.right, change.bottom);
-        setcolor(39);
-        rectangle(change.left, change.top, change.right, change.bottom);
-        rectangle(q - 45, 31, 3 * q + 75, g + 50);
-        setcolor(30);
-        rectangle(q - 38, g - 22, q + 38, g + 47);
-        rectangle(3 * q - 30, g - 35, 3 * q + 70, g + 35);
-        setcolor(26);
-        rectangle(q - 39, g - 23, q + 39, g + 48);
-        rectangle(3 * q - 31, g - 36, 3 * q + 71, g + 36);
-        setfillstyle(kSolidFill, 41);
-        bar(cx - 90, f - 43, cx + 90, f - 23);
-        setcolor(41);
-        rectangle(cx - 92, f - 45, cx + 92, f + 26);
+        Outline(kColorEditorFrame, change.left, change.top, change.right, change.bottom);
+        Outline(kColorEditorFrame, columnsX - 45, kEditorFrameTop, rowsX + 75, numbersY + 50);
+        // Each number field in a light ring, with a dark one a pixel outside it.
+        const Rect rings[] = {
+            {int16_t(columnsX - 38), int16_t(numbersY - 22), int16_t(columnsX + 38),
+             int16_t(numbersY + 47)},
+            {int16_t(rowsX - 30), int16_t(numbersY - 35), int16_t(rowsX + 70),
+             int16_t(numbersY + 35)},
+        };
+        for (const Rect& r : rings) Outline(kColorFieldRing, r.left, r.top, r.right, r.bottom);
+        for (const Rect& r : rings)
+            Outline(kColorFieldRingOuter, r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
+        setfillstyle(kSolidFill, kColorPercentBox);
+        bar(centreX - 90, percentY - 43, centreX + 90, percentY - 23);
+        Outline(kColorPercentBox, centreX - 92, percentY - 45, centreX + 92, percentY + 26);
 
         settextstyle(kFontStandard, kHorizontal, 1);
         settextjustify(kJustifyCentre, kJustifyCentre);
-        setcolor(kSizeTextColor);
-        outtextxy(q, g - 15, textTable.columnsWord);
-        outtextxy(3 * q, g - 15, textTable.rowsWord);
-        setcolor(16);
-        outtextxy(cx, f - 30, textTable.percentBlack);
+        setcolor(kColorSizeText);
+        outtextxy(columnsX, numbersY - 15, textTable.columnsWord);
+        outtextxy(rowsX, numbersY - 15, textTable.rowsWord);
+        setcolor(kColorPercentTitle);
+        outtextxy(centreX, percentY - 30, textTable.percentBlack);
 
         for (int area = kSizeColumnsPlus; area <= kSizePercentMinus; ++area) {
             const Rect& r = geo.areas[area];
-            setfillstyle(kSolidFill, 5);
-            FillOval(r, 8);
-            setcolor(0);
+            setfillstyle(kSolidFill, kColorStepFace);
+            FillOval(r, kColorStepOutline);
+            setcolor(kColorStepLabel);
             DrawCenteredText(r, area % 2 == 1 ? "+" : "-");
-            DrawRoundFrame(&r, 37, 108, 2, kRingsOutlined);
+            DrawRoundFrame(&r, kColorStepLight, kColorStepDark, 2, kRingsOutlined);
         }
     }
 
-    // The pressed and released looks of a hot area.
+    // The pressed and released looks of a hot area: the light and dark edges swap.
     void DrawArea(int area, bool pressed) {
         const Rect& r = geo.areas[area];
         if (IsPushButton(area) && !(area == kChange && editorShown)) {
-            DrawFrame(&r, pressed ? 8 : 29, pressed ? 29 : 8, 2, kRingsOutlined);
+            DrawFrame(&r, pressed ? kColorButtonDark : kColorButtonLight,
+                      pressed ? kColorButtonLight : kColorButtonDark, 2, kRingsOutlined);
         } else if (IsSizeButton(area) && editorShown) {
-            DrawRoundFrame(&r, pressed ? 108 : 37, pressed ? 37 : 108, 2, kRingsOutlined);
+            DrawRoundFrame(&r, pressed ? kColorStepDark : kColorStepLight,
+                           pressed ? kColorStepLight : kColorStepDark, 2, kRingsOutlined);
         }
     }
 
@@ -233,7 +279,7 @@ void OptionsDialog() {
     page.DrawOpening();
     bool done = false;
     while (!done) {
-        if (page.editorShown) DrawSizeNumbers(page.geo.place, page.size, kOvalOutline);
+        if (page.editorShown) DrawSizeNumbers(page.geo.place, page.size, kColorOvalOutline);
         page.WaitForClick();
         done = page.Act();
     }
