@@ -131,13 +131,22 @@ void Mistakes(const Dir& dir) {
     PlayLoop(nullptr);
 }
 
-void SolvedResults(const Dir& dir) {
+void SolvedResults(const Dir& dir, const Solved& solved) {
     const game_test::Scene scene(dir);
     MakeField(10, 10, [](int i, int j) { return Ring(i, j, 10, 10); });
     game_test::MarkAllRight();
-    puzzleField.moveCount = 60;
-    puzzleField.wrongCount = 3;
-    Play("move 620 460\nwait 3000\nshot results_solved.png\nclick 620 460\n");
+    puzzleField.moveCount = static_cast<int16_t>(solved.moves);
+    puzzleField.wrongCount = static_cast<int16_t>(solved.wrong);
+    gameSettings.censorship = solved.censorship ? 1 : 0;
+    gameSettings.adultPassword = "kitten";
+    rewardKept = solved.rewardKept ? 1 : 0;
+    // The best grade asks for the password first, unless censored; Escape leaves the prompt.
+    std::string script;
+    if (GradeForScore(solved.moves - 4 * solved.wrong) == 2 && !solved.censorship)
+        script = solved.typed ? "wait 100\nclick 200 142\ntype " + std::string(solved.typed) +
+                                    "\nwait 100\nshot results_password.png\nkey enter\n"
+                              : "wait 100\nclick 228 166\n";
+    Play(script + "move 620 460\nwait 3000\nshot " + solved.shot + "\nclick 620 460\n");
     ShowResults();
 }
 

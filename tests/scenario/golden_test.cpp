@@ -46,6 +46,12 @@ Draw Drawn(Scene scene) {
     return [scene](const fs::path& dir, const std::string&) { scene(dir); };
 }
 
+Draw Solved(const game_scenes::Solved& solved) {
+    return [solved](const fs::path& dir, const std::string&) {
+        game_scenes::SolvedResults(dir, solved);
+    };
+}
+
 // The pointer is parked where it covers nothing that changes.
 const std::string kStart = "wait 50\n";
 const std::string kShot = "move 630 470\nwait 100\nshot now.png\n";
@@ -65,7 +71,21 @@ const Golden kGoldens[] = {
     {"message.png", Program("wait 50\nclick 320 450\nwait 100\nshot now.png\n")},
     {"game_options.png", Program(kStart + Click(320, 340) + kShot)},
     {"game_options_size.png", Program(kStart + Click(320, 340) + Click(590, 20) + kShot)},
+    {"game_options_toggled.png",
+     Program(kStart + Click(320, 340) + Click(160, 145) + Click(160, 195) + Click(160, 270) +
+             Click(160, 320) + kShot)},
+    {"game_options_size_changed.png",
+     Program(kStart + Click(320, 340) + Click(590, 20) + Click(175, 102) + Click(175, 102) +
+             Click(380, 85) + kShot)},
     {"color_options.png", Program(kStart + Click(320, 400) + kShot)},
+    {"color_options_picked.png",
+     Program(kStart + Click(320, 400) + Click(47, 323) + Click(115, 151) + kShot)},
+    {"size_changed.png", Program(kStart + Click(320, 210) + Click(155, 152) + Click(155, 152) +
+                                 Click(260, 340) + kShot)},
+    {"game_old.png",
+     Program(kStart + Click(320, 150) + "move 279 178\nwait 100\nmove 315 214\nwait 200\n" +
+                 "shot now.png\n",
+             {.args = {"-old"}})},
     {"size.png", Program(kStart + Click(320, 210) + kShot)},
     {"passwords.png", Program(kStart + Click(320, 370) + kShot)},
     {"about.png", Program(kStart + Click(455, 220) + kShot)},
@@ -94,7 +114,19 @@ const Golden kGoldens[] = {
      Drawn([](const fs::path& dir) { game_scenes::SavePrompt(dir, RunSaveFlow); })},
     {"mistakes.png", Drawn(game_scenes::Mistakes)},
     {"mistakes_ok.png", Drawn(game_scenes::Mistakes)},
-    {"results_solved.png", Drawn(game_scenes::SolvedResults)},
+    {"results_solved.png", Solved({.shot = "results_solved.png", .moves = 60, .wrong = 3})},
+    {"results_grade0.png", Solved({.shot = "results_grade0.png", .moves = 20})},
+    {"results_grade2_censored.png",
+     Solved({.shot = "results_grade2_censored.png", .moves = 150, .censorship = true})},
+    {"results_grade2_locked.png", Solved({.shot = "results_grade2_locked.png", .moves = 150})},
+    {"results_password.png",
+     Solved({.shot = "results_grade2_unlocked.png", .moves = 150, .typed = "kitten"})},
+    {"results_grade2_unlocked.png",
+     Solved({.shot = "results_grade2_unlocked.png", .moves = 150, .typed = "kitten"})},
+    {"results_grade2_refused.png", Solved({.shot = "results_grade2_refused.png",
+                                           .moves = 150,
+                                           .rewardKept = false,
+                                           .typed = "kitten"})},
     {"results_wrong.png", Drawn(game_scenes::WrongResults)},
     {"results_wrong_message.png", Drawn(game_scenes::WrongResults)},
     {"window_message.png", Drawn(window_scenes::MessageWindow)},
