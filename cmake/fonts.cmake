@@ -1,5 +1,6 @@
 # The built-in fonts: glyph sheets in src/graphics/data/fonts turned into tables at build time.
 add_executable(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp)
+target_link_libraries(fontgen PRIVATE cerebrix_flags)
 
 set(FONT_SHEETS
   ${CMAKE_SOURCE_DIR}/src/graphics/data/fonts/standard.txt
@@ -12,4 +13,4 @@ add_custom_command(
   COMMAND fontgen ${FONT_TABLES} ${FONT_SHEETS}
   DEPENDS fontgen ${FONT_SHEETS}
   COMMENT "Generating the font tables")
-target_sources(core PRIVATE ${FONT_TABLES})
+target_sources(cerebrix_graphics PRIVATE ${FONT_TABLES})

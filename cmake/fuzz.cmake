@@ -1,6 +1,6 @@
 # libFuzzer targets for the file readers (CEREBRIX_FUZZ, clang only): `fuzzers` builds them,
 # `ctest -L fuzz` runs each for a fixed number of inputs from its seed corpus.
-if(NOT CEREBRIX_FUZZ)
+if(NOT CEREBRIX_FUZZ OR NOT BUILD_TESTING)
   return()
 endif()
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -11,20 +11,24 @@ set(CEREBRIX_FUZZ_RUNS 20000 CACHE STRING "Inputs each fuzz test tries")
 set(_fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 # The code under test carries the fuzzer's coverage instrumentation and the sanitizers.
-foreach(_lib core platform_common platform_headless)
+foreach(_floor ${CEREBRIX_FLOORS} shell_objects platform_headless)
+  set(_lib cerebrix_${_floor})
   target_compile_options(${_lib} PRIVATE -fsanitize=fuzzer-no-link ${_fuzz_sanitizers})
   target_link_options(${_lib} INTERFACE -fsanitize=address,undefined)
 endforeach()
 
 add_custom_target(fuzzers)
-foreach(_target config map game password)
+# Each target and the floor of the reader it feeds.
+foreach(_target config:files map:game game:game password:files)
+  string(REPLACE ":" ";" _pair ${_target})
+  list(GET _pair 0 _target)
+  list(GET _pair 1 _floor)
   set(_name fuzz_${_target})
   add_executable(${_name} ${CMAKE_SOURCE_DIR}/tests/fuzz/${_target}_fuzz.cpp)
   target_include_directories(${_name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
   target_compile_options(${_name} PRIVATE -fsanitize=fuzzer ${_fuzz_sanitizers})
   target_link_options(${_name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(${_name} PRIVATE
-    "$<LINK_GROUP:RESCAN,core,platform_headless,platform_common>" PNG::PNG)
+  target_link_libraries(${_name} PRIVATE cerebrix_flags cerebrix_${_floor} cerebrix_platform_headless)
   add_dependencies(fuzzers ${_name})
 
   # Each run works in its own folder: the readers may write "error.log" and the store files.

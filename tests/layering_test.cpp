@@ -14,10 +14,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The order of floors, written once: a file may include its own floor and those before it.
-constexpr std::array<std::string_view, 8> kFloors = {
-    "platform", "graphics", "files", "input", "ui", "game", "dialogs", "shell",
-};
+// The order of floors, written once in src/floors.txt (the build makes a library of each): a
+// file may include its own floor and those before it.
+const std::vector<std::string>& Floors() {
+    static const std::vector<std::string> floors = [] {
+        std::vector<std::string> read;
+        std::ifstream in(fs::path(CEREBRIX_SOURCE_DIR) / "src" / "floors.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line[0] != '#') read.push_back(line);
+        }
+        return read;
+    }();
+    return floors;
+}
 
 // Where a path (relative to the repository) lives when not by its folder: the first row whose
 // pattern matches wins; otherwise src/<floor>/ and tests/<floor>/ give the floor. A test
@@ -38,8 +47,9 @@ const std::array<Placement, 5> kPlacements = {{
 }};
 
 std::optional<int> FloorIndex(std::string_view name) {
-    for (size_t i = 0; i < kFloors.size(); ++i) {
-        if (kFloors[i] == name) return static_cast<int>(i);
+    const auto& floors = Floors();
+    for (size_t i = 0; i < floors.size(); ++i) {
+        if (floors[i] == name) return static_cast<int>(i);
     }
     return std::nullopt;
 }
@@ -81,8 +91,7 @@ std::string UpwardInclude(const std::string& includer, const std::string& name) 
     const std::string target = IncludedPath(includer, name);
     const auto to = FloorOf(target);
     if (!to || *to <= *from) return "";
-    return includer + " (" + std::string(kFloors[*from]) + ") includes " + name + " (" +
-           std::string(kFloors[*to]) + ")";
+    return includer + " (" + Floors()[*from] + ") includes " + name + " (" + Floors()[*to] + ")";
 }
 
 bool IncludesSdl(const std::string& line) {
@@ -125,6 +134,7 @@ TEST(Layering, EveryIncludeStaysOnItsFloorOrGoesDown) {
             if (!why.empty()) offenders += why + " at line " + std::to_string(line) + "\n";
         });
     EXPECT_GT(filesRead, 0);
+    EXPECT_FALSE(Floors().empty());
     EXPECT_EQ(offenders, "");
     EXPECT_EQ(unplaced, "") << "files on no floor";
 }

@@ -1,8 +1,8 @@
 // The English and Russian interface texts and the table that refers to the current ones.
 #include "files/text_table.h"
 
-#include "files/cp866.h"
 #include "files/game_settings.h"
+#include "platform/cp866.h"
 
 TextTable textTable;
 

@@ -12,5 +12,5 @@ struct DisplayRecord {
     int16_t centerX = 0;
     int16_t centerY = 0;
 };
-// Defined and filled by start-up.
+// Filled by start-up.
 extern DisplayRecord displayRecord;

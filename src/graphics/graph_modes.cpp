@@ -3,6 +3,7 @@
 
 #include "graphics/graph.h"
 #include "graphics/trig_tables.h"
+#include "platform/adapter.h"
 #include "platform/platform.h"
 
 namespace {
@@ -14,30 +15,12 @@ constexpr uint8_t kTextMode = 0x03;
 constexpr int16_t kAspectUnit = 10000;
 constexpr int16_t kGranularityKb = 64;
 
-struct ModeEntry {
-    int16_t number;
-    int16_t width;
-    int16_t height;
-    int16_t colors;
-};
-
-constexpr ModeEntry kModes[] = {
-    {0x10, 640, 350, 16},    {0x12, 640, 480, 16},     {0x13, 320, 200, 256},
-    {0x100, 640, 400, 256},  {0x101, 640, 480, 256},   {0x102, 800, 600, 16},
-    {0x103, 800, 600, 256},  {0x104, 1024, 768, 16},   {0x105, 1024, 768, 256},
-    {0x106, 1280, 1024, 16}, {0x107, 1280, 1024, 256},
-};
+using platform::DisplayMode;
 
 constexpr const char* kModeNames[7] = {
     "640 x 400 SVGA",   "640 x 480 SVGA", "800 x 600 SVGA", "1024 x 768 SVGA",
     "1280 x 1024 SVGA", "320 x 200 VGA",  "640 x 350 EGA",
 };
-
-const ModeEntry* FindMode(int16_t number) {
-    for (const ModeEntry& m : kModes)
-        if (m.number == number) return &m;
-    return nullptr;
-}
 
 bool Is256ColorDriver(int16_t driver) {
     return (driver >= 15 && driver <= 17) || (driver >= 19 && driver <= 22) || driver == 42;
@@ -60,7 +43,7 @@ void PutWord(uint8_t* at, uint16_t value) {
 }
 
 // The parts of a VESA mode information block a display would report for this mode.
-void FillModeInfo(const ModeEntry& entry, int16_t scanLine) {
+void FillModeInfo(const DisplayMode& entry, int16_t scanLine) {
     auto& info = graphState.modeInfo;
     info.fill(0);
     PutWord(&info[0], 0x009B);          // supported, colour, graphics
@@ -122,7 +105,7 @@ void initgraph(int16_t* driver, int16_t* mode, const char* /*path*/) {
     }
     g.savedTextMode = kTextMode;
 
-    const ModeEntry* entry = FindMode(g.modeNumber);
+    const DisplayMode* entry = platform::FindDisplayMode(g.modeNumber);
     // The old program took a BIOS mode set as done even where the display could not show the
     // mode; without a framebuffer there is nothing to draw on, so it fails like a VESA refusal.
     if (entry == nullptr || !platform::OpenMode(entry->width, entry->height, entry->colors)) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "files/config_file.h"
-#include "files/cp866.h"
 #include "files/game_settings.h"
 #include "files/password_store.h"
 #include "files/text_table.h"
@@ -13,12 +12,11 @@
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
+#include "platform/cp866.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "ui/message_windows.h"
 #include "ui/notices.h"
-
-DisplayRecord displayRecord;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Mode selection, detection, queries and the framebuffer of the graphics driver.
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "graph_fixture.h"
@@ -16,6 +17,19 @@ struct ModeCase {
     const char* modeName;
     const char* driverName;
 };
+
+// "Vesa_Driver19Mode1": the adapter and what the caller asks for.
+std::string CaseName(const ModeCase& c) {
+    const char* adapter = c.adapter == platform::Adapter::Vesa  ? "Vesa"
+                          : c.adapter == platform::Adapter::Vga ? "Vga"
+                                                                : "Ega";
+    return std::string(adapter) + "_Driver" + std::to_string(c.driver) + "Mode" +
+           std::to_string(c.mode);
+}
+
+void PrintTo(const ModeCase& c, std::ostream* out) {
+    *out << CaseName(c);
+}
 
 class ModeTable : public GraphTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -70,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The pairs detection reports without VESA are not in the table and detect again.
         ModeCase{Adapter::Ega, 3, 1, 3, 1, 0x10, 640, 350, 15, false, 6500, "640 x 350 EGA", "EGA"},
         ModeCase{Adapter::Vga, 2, 6, 11, 0, 0x13, 320, 200, 255, false, 8000, "320 x 200 VGA",
-                 "VGA256"}));
+                 "VGA256"}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) { return CaseName(info.param); });
 
 TEST(DetectGraph, ProposesByAdapter) {
     struct Case {

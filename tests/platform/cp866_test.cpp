@@ -33,6 +33,14 @@ TEST(Cp866, DropsMalformedUtf8) {
     EXPECT_EQ(platform::Utf8ToCp866("\xFF\xFEok"), "ok");
 }
 
+TEST(Cp866, LiteralsConvertAsTypedTextDoes) {
+    static_assert(platform::UnicodeToCp866(U'№') == 0xFC);
+    EXPECT_EQ(
+        std::string("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя, 1!"_cp866),
+        platform::Utf8ToCp866(
+            "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя, 1!"));
+}
+
 TEST(Cp866, EveryByteHasOneUnicodeCharacter) {
     // The high half maps back one to one: 128 distinct characters, none of them ASCII.
     int found = 0;

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "files/cp866.h"
 #include "files/text_table.h"
 #include "graphics/graph.h"
+#include "platform/cp866.h"
 #include "scenario/scenario_run.h"
 #include "scenario/screen_facts.h"
 

@@ -49,7 +49,7 @@ inline std::filesystem::path TestShotsDir(const char* area) {
     for (char& c : name) {
         if (c == '/') c = '_';
     }
-    const std::filesystem::path dir = std::filesystem::path(CEREBRIX_BINARY_DIR) / area / name;
+    std::filesystem::path dir = std::filesystem::path(CEREBRIX_BINARY_DIR) / area / name;
     std::filesystem::create_directories(dir);
     return dir;
 }

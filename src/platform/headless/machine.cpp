@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/adapter.h"
+#include "platform/environment.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/headless/shot.h"
@@ -24,11 +25,6 @@ constexpr int64_t kKeyboardOnlyGapMs = 1000;
 // Polling costs time too: a loop that never waits still reaches its time-out.
 constexpr long kPollsPerMs = 100;
 constexpr int kMousePollsBetweenCommands = 2;
-
-bool NoMouseInEnvironment() {
-    const char* v = std::getenv("CEREBRIX_NO_MOUSE");
-    return v != nullptr && std::string_view(v) == "1";
-}
 
 struct Machine {
     Setup setup;
@@ -71,8 +67,9 @@ struct Machine {
 Machine& M() {
     static Machine machine = [] {
         Machine m;
-        m.setup.adapter = platform::AdapterFromEnvironment().value_or(platform::Adapter::Vesa);
-        m.setup.mouse = !NoMouseInEnvironment();
+        const platform::Environment& environment = platform::ProcessEnvironment();
+        m.setup.adapter = environment.adapter.value_or(platform::Adapter::Vesa);
+        m.setup.mouse = !environment.noMouse;
         return m;
     }();
     return machine;

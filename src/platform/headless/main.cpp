@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/adapter.h"
+#include "platform/environment.h"
 #include "platform/headless/headless.h"
 #include "shell/program.h"
 
@@ -80,11 +80,10 @@ int main(int argc, char** argv) {
     for (; i < argc; ++i) programArgs.push_back(argv[i]);
     programArgs.push_back(nullptr);
 
-    const auto adapter = platform::AdapterFromEnvironment();
-    if (!adapter) return Fail("CEREBRIX_ADAPTER must be vesa, vga or ega");
-    setup.adapter = *adapter;
-    const char* noMouse = std::getenv("CEREBRIX_NO_MOUSE");
-    setup.mouse = !(noMouse != nullptr && std::string(noMouse) == "1");
+    const platform::Environment& environment = platform::ProcessEnvironment();
+    if (!environment.adapter) return Fail("CEREBRIX_ADAPTER must be vesa, vga or ega");
+    setup.adapter = *environment.adapter;
+    setup.mouse = !environment.noMouse;
 
     std::string script;
     if (scriptPath.empty()) {

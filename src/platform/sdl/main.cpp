@@ -1,11 +1,11 @@
 // cerebrix: the program in a window.
 #include <cstdio>
 
-#include "platform/adapter.h"
+#include "platform/environment.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
-    if (!platform::AdapterFromEnvironment()) {
+    if (!platform::ProcessEnvironment().adapter) {
         std::fprintf(stderr, "cerebrix: CEREBRIX_ADAPTER must be vesa, vga or ega\n");
         return 2;
     }

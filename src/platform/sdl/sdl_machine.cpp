@@ -14,6 +14,7 @@
 
 #include "platform/adapter.h"
 #include "platform/cp866.h"
+#include "platform/environment.h"
 #include "platform/frame_convert.h"
 #include "platform/key_names.h"
 #include "platform/mouse_model.h"
@@ -64,8 +65,7 @@ Window& W() {
 }
 
 bool MouseDisabled() {
-    const char* v = std::getenv("CEREBRIX_NO_MOUSE");
-    return v != nullptr && std::strcmp(v, "1") == 0;
+    return ProcessEnvironment().noMouse;
 }
 
 // The 4:3 picture inside the window's drawable area.
@@ -327,7 +327,7 @@ void DestroyWindow() {
 // ---- Display ----
 
 Adapter DetectedAdapter() {
-    return AdapterFromEnvironment().value_or(Adapter::Vesa);
+    return ProcessEnvironment().adapter.value_or(Adapter::Vesa);
 }
 
 bool OpenMode(int width, int height, int colors) {

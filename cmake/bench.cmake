@@ -1,0 +1,8 @@
+# Benchmarks (`make bench`), when Google Benchmark is installed; never under the sanitizers.
+find_package(benchmark QUIET)
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
+if(benchmark_FOUND AND BENCH_SOURCES AND NOT CEREBRIX_SANITIZE)
+  add_executable(cerebrix_bench ${BENCH_SOURCES})
+  target_link_libraries(cerebrix_bench PRIVATE cerebrix_flags cerebrix_shell cerebrix_platform_headless
+                        benchmark::benchmark benchmark::benchmark_main)
+endif()

@@ -1,0 +1,47 @@
+# One static library per floor of src/floors.txt, bottom up, each linking only the floor below
+# it: cerebrix_platform, cerebrix_graphics, ... cerebrix_shell.
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/floors.txt CEREBRIX_FLOORS REGEX "^[a-z]+$")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/floors.txt)
+
+set(_below "")
+foreach(_floor ${CEREBRIX_FLOORS})
+  file(GLOB _sources CONFIGURE_DEPENDS src/${_floor}/*.cpp)
+  list(FILTER _sources EXCLUDE REGEX "/static_objects\\.cpp$")
+  add_library(cerebrix_${_floor} STATIC ${_sources})
+  target_include_directories(cerebrix_${_floor} PUBLIC src ${GENERATED_DIR})
+  target_link_libraries(cerebrix_${_floor} PRIVATE cerebrix_flags)
+  if(_below)
+    target_link_libraries(cerebrix_${_floor} PUBLIC cerebrix_${_below})
+  endif()
+  set(_below ${_floor})
+endforeach()
+
+# The shell's long-lived objects are used by the floors below, which only declare them: they
+# go whole into every program that links the shell, so no link order can leave them out.
+add_library(cerebrix_shell_objects OBJECT src/shell/static_objects.cpp)
+target_link_libraries(cerebrix_shell_objects PRIVATE cerebrix_flags cerebrix_dialogs)
+target_sources(cerebrix_shell INTERFACE $<TARGET_OBJECTS:cerebrix_shell_objects>)
+
+# The backends of the platform floor; a program links the shell and one of them. The floors
+# call the backend through platform/platform.h and never the other way round.
+function(cerebrix_backend name)
+  file(GLOB _sources CONFIGURE_DEPENDS src/platform/${name}/*.cpp)
+  list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(cerebrix_platform_${name} STATIC ${_sources})
+  target_link_libraries(cerebrix_platform_${name} PUBLIC cerebrix_platform PRIVATE cerebrix_flags)
+endfunction()
+
+# The in-memory machine writes its shots as PNG; without libpng only the window program builds.
+if(BUILD_TESTING)
+  find_package(PNG REQUIRED)
+else()
+  find_package(PNG)
+endif()
+if(PNG_FOUND)
+  cerebrix_backend(headless)
+  target_link_libraries(cerebrix_platform_headless PUBLIC PNG::PNG)
+endif()
+
+find_package(SDL2 REQUIRED)
+cerebrix_backend(sdl)
+target_link_libraries(cerebrix_platform_sdl PUBLIC SDL2::SDL2)

@@ -1,0 +1,9 @@
+# The programs: each executable's entry calls the shell's CerebrixMain, linked with a backend.
+add_executable(cerebrix src/platform/sdl/main.cpp)
+target_link_libraries(cerebrix PRIVATE cerebrix_flags cerebrix_shell cerebrix_platform_sdl)
+
+if(TARGET cerebrix_platform_headless)
+  add_executable(cerebrix-headless src/platform/headless/main.cpp)
+  target_link_libraries(cerebrix-headless PRIVATE cerebrix_flags cerebrix_shell
+                        cerebrix_platform_headless)
+endif()
