@@ -19,16 +19,22 @@ std::optional<Adapter> ParseAdapterName(const char* text) {
 
 }  // namespace
 
-Environment ParseEnvironment(const char* adapter, const char* noMouse) {
+Environment ParseEnvironment(const EnvironmentLookup& lookup) {
+    const char* noMouse = lookup("CEREBRIX_NO_MOUSE");
+    const char* dataHome = lookup("XDG_DATA_HOME");
+    const char* home = lookup("HOME");
     return Environment{
-        .adapter = ParseAdapterName(adapter),
+        .adapter = ParseAdapterName(lookup("CEREBRIX_ADAPTER")),
         .noMouse = noMouse != nullptr && std::string_view(noMouse) == "1",
+        .dataHome = dataHome != nullptr ? dataHome : "",
+        .home = home != nullptr ? home : "",
+        .videoDriverChosen = lookup("SDL_VIDEODRIVER") != nullptr,
     };
 }
 
 const Environment& ProcessEnvironment() {
     static const Environment environment =
-        ParseEnvironment(std::getenv("CEREBRIX_ADAPTER"), std::getenv("CEREBRIX_NO_MOUSE"));
+        ParseEnvironment([](const char* name) { return std::getenv(name); });
     return environment;
 }
 

@@ -1,7 +1,9 @@
 // The program's environment switches, read once for the whole run.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -13,10 +15,18 @@ struct Environment {
     std::optional<Adapter> adapter = Adapter::Vesa;
     // CEREBRIX_NO_MOUSE=1: the machine has no mouse driver.
     bool noMouse = false;
+    // XDG_DATA_HOME and HOME, for the data folder of --home; empty when unset.
+    std::string dataHome;
+    std::string home;
+    // SDL_VIDEODRIVER is set: the player chose SDL's video driver, even one without a display.
+    bool videoDriverChosen = false;
 };
 
-// The switches from their values (nullptr for unset).
-Environment ParseEnvironment(const char* adapter, const char* noMouse);
+// A variable's value, nullptr when unset.
+using EnvironmentLookup = std::function<const char*(const char* name)>;
+
+// The switches as `lookup` gives them.
+Environment ParseEnvironment(const EnvironmentLookup& lookup);
 
 // The switches of this process, read on first use: static objects ask before main runs.
 const Environment& ProcessEnvironment();

@@ -1,17 +1,17 @@
 // The data folder: found from the environment as the XDG base directories say, made, entered.
 #include "shell/data_folder.h"
 
-#include <cstdlib>
+#include <string>
 #include <system_error>
+
+#include "platform/environment.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // An environment value that names an absolute path, or an empty path.
-fs::path AbsoluteFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr) return {};
+fs::path AbsoluteOrEmpty(const std::string& value) {
     fs::path path(value);
     return path.is_absolute() ? path : fs::path();
 }
@@ -19,9 +19,10 @@ fs::path AbsoluteFromEnvironment(const char* name) {
 }  // namespace
 
 fs::path DataFolderPath() {
-    fs::path base = AbsoluteFromEnvironment("XDG_DATA_HOME");
+    const platform::Environment& environment = platform::ProcessEnvironment();
+    fs::path base = AbsoluteOrEmpty(environment.dataHome);
     if (base.empty()) {
-        const fs::path home = AbsoluteFromEnvironment("HOME");
+        const fs::path home = AbsoluteOrEmpty(environment.home);
         if (home.empty()) return {};
         base = home / ".local" / "share";
     }

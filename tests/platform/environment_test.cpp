@@ -3,29 +3,42 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
+
+// A lookup over the given pairs; the rest is unset.
+platform::EnvironmentLookup Only(std::map<std::string, std::string> values) {
+    return [values = std::move(values)](const char* name) -> const char* {
+        const auto found = values.find(name);
+        return found == values.end() ? nullptr : found->second.c_str();
+    };
+}
 
 TEST(Environment, ParsesEachSwitchValue) {
     using platform::Adapter;
     struct Case {
-        const char* adapter;
-        const char* noMouse;
-        std::optional<Adapter> adapterSeen;
-        bool noMouseSeen;
+        std::map<std::string, std::string> values;
+        std::optional<Adapter> adapter;
+        bool noMouse;
     };
     const Case cases[] = {
-        {nullptr, nullptr, Adapter::Vesa, false}, {"", "", Adapter::Vesa, false},
-        {"vesa", "0", Adapter::Vesa, false},      {"vga", "1", Adapter::Vga, true},
-        {"ega", "yes", Adapter::Ega, false},      {"VGA", "1 ", std::nullopt, false},
-        {"cga", nullptr, std::nullopt, false},
+        {{}, Adapter::Vesa, false},
+        {{{"CEREBRIX_ADAPTER", ""}, {"CEREBRIX_NO_MOUSE", ""}}, Adapter::Vesa, false},
+        {{{"CEREBRIX_ADAPTER", "vesa"}, {"CEREBRIX_NO_MOUSE", "0"}}, Adapter::Vesa, false},
+        {{{"CEREBRIX_ADAPTER", "vga"}, {"CEREBRIX_NO_MOUSE", "1"}}, Adapter::Vga, true},
+        {{{"CEREBRIX_ADAPTER", "ega"}, {"CEREBRIX_NO_MOUSE", "yes"}}, Adapter::Ega, false},
+        {{{"CEREBRIX_ADAPTER", "VGA"}, {"CEREBRIX_NO_MOUSE", "1 "}}, std::nullopt, false},
+        {{{"CEREBRIX_ADAPTER", "cga"}}, std::nullopt, false},
     };
     for (const Case& c : cases) {
-        const auto seen = platform::ParseEnvironment(c.adapter, c.noMouse);
-        const char* adapter = c.adapter ? c.adapter : "(unset)";
-        EXPECT_EQ(seen.adapter, c.adapterSeen) << adapter;
-        EXPECT_EQ(seen.noMouse, c.noMouseSeen) << (c.noMouse ? c.noMouse : "(unset)");
+        const auto seen = platform::ParseEnvironment(Only(c.values));
+        const std::string what = testing::PrintToString(c.values);
+        EXPECT_EQ(seen.adapter, c.adapter) << what;
+        EXPECT_EQ(seen.noMouse, c.noMouse) << what;
     }
 }
 

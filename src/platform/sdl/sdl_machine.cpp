@@ -259,7 +259,7 @@ bool InitVideo() {
     }
     // Without a display SDL falls back to a window nobody sees; only an explicit choice counts.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    if ((driver == "offscreen" || driver == "dummy") && !ProcessEnvironment().videoDriverChosen) {
         std::fprintf(stderr, "cerebrix: cannot open a window: no display\n");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
