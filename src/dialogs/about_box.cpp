@@ -27,9 +27,13 @@ constexpr int16_t kTitleBarColor = 10;
 constexpr int16_t kBoxColor = 9;
 constexpr int16_t kBoxTextColor = 101;
 constexpr int16_t kTextColor = 29;
-constexpr int kTitlePicture = 10;
-constexpr int kMonitorPicture = 36;
-constexpr int kSidePicture = 41;
+constexpr int16_t kTitleShadowColor = 3;
+constexpr int16_t kTitleColor = 14;
+constexpr int16_t kButtonLight = 54, kButtonDark = 1;
+constexpr int16_t kButtonRings = 4;
+// The pressed look keeps one more ring lit than kRingsPressed does.
+constexpr uint8_t kRingsPressedAbout = 0xFC;
+constexpr int16_t kPanelHalfWidth = 180;
 constexpr int16_t kPassMs = 10;
 
 const char* DosName(int oem) {
@@ -71,11 +75,11 @@ const char* MouseTypeName(int type) {
 }
 
 void DrawRaised(const oBorder& areas, int16_t index) {
-    DrawFrameAt(index, 54, 1, kRingsRaised, 4, areas);
+    DrawFrameAt(index, kButtonLight, kButtonDark, kRingsRaised, kButtonRings, areas);
 }
 
 void DrawPressed(const oBorder& areas, int16_t index) {
-    DrawFrameAt(index, 1, 54, 0xFC, 4, areas);
+    DrawFrameAt(index, kButtonDark, kButtonLight, kRingsPressedAbout, kButtonRings, areas);
 }
 
 void LabelledLine(int16_t x, int16_t y, const char* label, const std::string& value) {
@@ -85,8 +89,10 @@ void LabelledLine(int16_t x, int16_t y, const char* label, const std::string& va
 
 void DrawPanel(const oBorder& areas) {
     const int16_t w = getmaxx(), h = getmaxy();
-    const int16_t cx = w / 2, l = cx - 180, r = w - l;
-    const int16_t y1 = h / 4, y2 = y1 + h / 4 - 20, y3 = y2 + h / 4 - 20, y4 = y3 + 55;
+    const int16_t cx = w / 2, l = cx - kPanelHalfWidth, r = w - l;
+    // The rules above the sections: system, display, mouse, files.
+    const int16_t systemY = h / 4, displayY = systemY + h / 4 - 20, mouseY = displayY + h / 4 - 20,
+                  filesY = mouseY + 55;
 
     setfillstyle(kSolidFill, kPanelColor);
     bar(l, 0, r, h);
@@ -111,11 +117,11 @@ void DrawPanel(const oBorder& areas) {
 
     settextstyle(kFontStandard, kHorizontal, 2);
     settextjustify(kJustifyCentre, kJustifyCentre);
-    setcolor(3);
+    setcolor(kTitleShadowColor);
     outtextxy(cx + 3, 11, "About...");
-    setcolor(14);
+    setcolor(kTitleColor);
     outtextxy(cx, 10, "About...");
-    Picture(kTitlePicture).Draw(l + 2, 2);
+    Picture(kPictureAboutBanner).Draw(l + 2, 2);
 
     const AboutTexts texts = DeriveAboutTexts(CollectSystemFacts());
 
@@ -127,22 +133,22 @@ void DrawPanel(const oBorder& areas) {
     outtextxy(l + 10, 50, kBuildDate);
     outtext(kBuildTime);
     outtextxy(x, 60, textTable.creator);
-    line(l, y1, r, y1);
-    LabelledLine(x, y1 + 10, textTable.operatingSystem, texts.operatingSystem);
-    LabelledLine(x, y1 + 25, textTable.dosVersion, texts.dosVersion);
-    line(l, y2, r, y2);
-    LabelledLine(x, y2 + 10, textTable.monitorDriver, texts.driverName);
-    LabelledLine(x, y2 + 23, textTable.resolution, getmodename());
-    LabelledLine(x, y2 + 37, textTable.numberOfColors, texts.colors);
-    Picture(kMonitorPicture).Draw(cx + 43, y2 + 5);
-    line(l, y3, r, y3);
-    LabelledLine(x, y3 + 10, textTable.mouseType, texts.mouseType);
-    LabelledLine(x, y3 + 25, textTable.mouseDriverVersion, texts.mouseVersion);
-    LabelledLine(x, y3 + 40, "IRQ: ", texts.irq);
-    line(l, y4, r, y4);
-    LabelledLine(x, y4 + 10, textTable.configFile, gameSettings.configFileName);
-    Picture(kSidePicture).Draw(cx + 30, 50);
-    LabelledLine(x, y4 + 25, textTable.autosaveFile, gameSettings.autosaveFileName);
+    line(l, systemY, r, systemY);
+    LabelledLine(x, systemY + 10, textTable.operatingSystem, texts.operatingSystem);
+    LabelledLine(x, systemY + 25, textTable.dosVersion, texts.dosVersion);
+    line(l, displayY, r, displayY);
+    LabelledLine(x, displayY + 10, textTable.monitorDriver, texts.driverName);
+    LabelledLine(x, displayY + 23, textTable.resolution, getmodename());
+    LabelledLine(x, displayY + 37, textTable.numberOfColors, texts.colors);
+    Picture(kPictureAboutBadge).Draw(cx + 43, displayY + 5);
+    line(l, mouseY, r, mouseY);
+    LabelledLine(x, mouseY + 10, textTable.mouseType, texts.mouseType);
+    LabelledLine(x, mouseY + 25, textTable.mouseDriverVersion, texts.mouseVersion);
+    LabelledLine(x, mouseY + 40, "IRQ: ", texts.irq);
+    line(l, filesY, r, filesY);
+    LabelledLine(x, filesY + 10, textTable.configFile, gameSettings.configFileName);
+    Picture(kPictureAboutLarge).Draw(cx + 30, 50);
+    LabelledLine(x, filesY + 25, textTable.autosaveFile, gameSettings.autosaveFileName);
 }
 
 }  // namespace
@@ -181,10 +187,10 @@ AboutTexts DeriveAboutTexts(const SystemFacts& facts) {
 
 void AboutBox() {
     const int16_t w = getmaxx(), h = getmaxy();
-    const int16_t l = w / 2 - 180, r = w - l, y1 = h / 4;
+    const int16_t l = w / 2 - kPanelHalfWidth, r = w - l, systemY = h / 4;
     oBorder areas(2);
     areas.Set(kCloseBox, r - 26, 2, r - 2, 26);
-    areas.Set(kFineButton, r - 100, y1 - 20, r - 2, y1 - 2);
+    areas.Set(kFineButton, r - 100, systemY - 20, r - 2, systemY - 2);
     // The menu comes here with its cursor still shown; the old program drew the panel under it,
     // and the cursor's next hide put a square of the menu back onto the panel.
     mouse.HideCursor();

@@ -7,6 +7,7 @@
 #include "files/game_settings.h"
 #include "files/text_table.h"
 #include "graphics/graph.h"
+#include "graphics/pictures.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
 #include "platform/platform.h"
@@ -20,11 +21,18 @@ constexpr int kCancelButton = 0;
 constexpr int kApplyButton = 1;
 constexpr int16_t kTitleColor = 91;
 constexpr int16_t kButtonColor = 7;
-constexpr int kDialogFrameSet = 12;
+constexpr int16_t kButtonLight = 29, kButtonDark = 8;
+constexpr int16_t kSwatchLight = 8, kSwatchDark = 12;
+constexpr int16_t kSlotLight = 8, kSlotDark = 7;
+constexpr int16_t kSelectedLight = 10, kSelectedDark = 2;
 constexpr int16_t kPassMs = 20;
 
 struct Geometry {
-    int16_t w, h, dy, dx, lt, cx;
+    int16_t width, height;
+    int16_t rowPitch;     // of the swatch columns, a 32nd of the height
+    int16_t columnPitch;  // a 16th of the width
+    int16_t slotsTop;     // the slot list, below the framed swatches
+    int16_t centreX;
     std::array<Rect, kSwatchCount> swatches;
     std::array<Rect, kColorSlotCount> slots;
     std::array<Rect, 2> buttons;
@@ -32,24 +40,25 @@ struct Geometry {
 
 Geometry MakeGeometry() {
     Geometry p{};
-    p.w = getmaxx();
-    p.h = getmaxy();
-    p.dy = p.h / 32;
-    p.dx = p.w / 16;
-    p.lt = 16 * p.dy + 35;
-    p.cx = p.w / 2;
+    p.width = getmaxx();
+    p.height = getmaxy();
+    p.rowPitch = p.height / 32;
+    p.columnPitch = p.width / 16;
+    p.slotsTop = kSwatchesPerColumn * p.rowPitch + 35;
+    p.centreX = p.width / 2;
     for (int k = 0; k < kSwatchCount; ++k) {
-        const int c = k / kSwatchesPerColumn, r = k % kSwatchesPerColumn;
-        p.swatches[k] = {int16_t(c * p.dx + 20), int16_t(r * p.dy + 25), int16_t(c * p.dx + 50),
-                         int16_t(r * p.dy + 25 + p.dy - 3)};
+        const int column = k / kSwatchesPerColumn, row = k % kSwatchesPerColumn;
+        const int left = column * p.columnPitch + 20, top = row * p.rowPitch + 25;
+        p.swatches[k] = {int16_t(left), int16_t(top), int16_t(left + 30),
+                         int16_t(top + p.rowPitch - 3)};
     }
     for (int k = 0; k < kColorSlotCount; ++k) {
-        p.slots[k] = {37, int16_t(p.lt + 20 * k), 57, int16_t(p.lt + 20 * k + 17)};
+        p.slots[k] = {37, int16_t(p.slotsTop + 20 * k), 57, int16_t(p.slotsTop + 20 * k + 17)};
     }
-    p.buttons[kCancelButton] = {int16_t(p.cx + 10), int16_t(p.h - 30), int16_t(p.cx + 70),
-                                int16_t(p.h - 10)};
-    p.buttons[kApplyButton] = {int16_t(p.cx - 90), int16_t(p.h - 30), int16_t(p.cx - 10),
-                               int16_t(p.h - 10)};
+    p.buttons[kCancelButton] = {int16_t(p.centreX + 10), int16_t(p.height - 30),
+                                int16_t(p.centreX + 70), int16_t(p.height - 10)};
+    p.buttons[kApplyButton] = {int16_t(p.centreX - 90), int16_t(p.height - 30),
+                               int16_t(p.centreX - 10), int16_t(p.height - 10)};
     return p;
 }
 
@@ -68,30 +77,30 @@ void ColorOptionsDialog() {
 
     mouse.HideCursor();
     cleardevice();
-    DrawBitmapFrameSet(0, 0, geo.w, geo.lt - 5, kDialogFrameSet);
+    DrawBitmapFrameSet(0, 0, geo.width, geo.slotsTop - 5, kFrameDialogPanel);
     settextstyle(kFontStandard, kHorizontal, 2);
     settextjustify(kJustifyRight, kJustifyTop);
     setcolor(kTitleColor);
-    outtextxy(geo.w - 10, 5, textTable.mainMenuItems[kMenuColorOptions]);
+    outtextxy(geo.width - 10, 5, textTable.mainMenuItems[kMenuColorOptions]);
 
     settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyBottom);
     for (int k = 0; k < kSwatchCount; ++k) {
         FillSlotOval(geo.swatches[k], int16_t(k));
-        DrawRoundFrame(&geo.swatches[k], 8, 12, 2, kRingsOutlined);
+        DrawRoundFrame(&geo.swatches[k], kSwatchLight, kSwatchDark, 2, kRingsOutlined);
     }
     for (int k = 0; k < kColorSlotCount; ++k) {
         const Rect& r = geo.slots[k];
         FillSlotOval(r, colors[k]);
-        DrawFrame(&r, 8, 7, 2, kRingsOutlined);
-        // The label is drawn in the colour the frame leaves: its inner ring's lower-right, 7.
+        DrawFrame(&r, kSlotLight, kSlotDark, 2, kRingsOutlined);
+        // The label is drawn in the colour the frame leaves: its inner ring's lower-right.
         outtextxy(r.right + 4, r.bottom, textTable.colorLabels[k]);
     }
     const char* buttonLabels[2] = {textTable.cancel, textTable.apply};
     for (int b = 0; b < 2; ++b) {
         setfillstyle(kSolidFill, kButtonColor);
         FillOval(geo.buttons[b], kButtonColor);
-        DrawRoundFrame(&geo.buttons[b], 29, 8, 3, kRingsOutlined);
+        DrawRoundFrame(&geo.buttons[b], kButtonLight, kButtonDark, 3, kRingsOutlined);
     }
     setcolor(0);
     for (int b = 0; b < 2; ++b) DrawCenteredText(geo.buttons[b], buttonLabels[b]);
@@ -107,16 +116,18 @@ void ColorOptionsDialog() {
         const int swatch = mouse.FindArea(kSwatchCount, geo.swatches.data());
         const int button = mouse.FindArea(2, geo.buttons.data());
         if (slot >= 0 && mouse.LeftReleased()) {
-            if (selected >= 0) DrawFrame(&geo.slots[selected], 8, 7, 2, kRingsOutlined);
+            if (selected >= 0)
+                DrawFrame(&geo.slots[selected], kSlotLight, kSlotDark, 2, kRingsOutlined);
             selected = slot;
-            DrawFrame(&geo.slots[selected], 10, 2, 2, kRingsOutlined);
+            DrawFrame(&geo.slots[selected], kSelectedLight, kSelectedDark, 2, kRingsOutlined);
         }
         if (swatch >= 0 && selected >= 0 && mouse.LeftReleased()) {
             colors[selected] = int16_t(swatch);
             FillSlotOval(geo.slots[selected], int16_t(swatch));
         }
         if (button >= 0) {
-            if (mouse.LeftPressed()) DrawRoundFrame(&geo.buttons[button], 8, 29, 3, kRingsOutlined);
+            if (mouse.LeftPressed())
+                DrawRoundFrame(&geo.buttons[button], kButtonDark, kButtonLight, 3, kRingsOutlined);
             if (mouse.LeftReleased()) {
                 done = true;
                 if (button == kApplyButton) {

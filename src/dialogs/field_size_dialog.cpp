@@ -15,82 +15,101 @@
 
 namespace {
 
-constexpr int kDialogFrameSet = 12;
-constexpr int kStarPicture = 11;
 constexpr int16_t kOvalOutline = 1;
+constexpr int16_t kColorFieldRing = 30, kColorFieldRingOuter = 26;
+constexpr int16_t kColorPercentBox = 153;
+constexpr int16_t kColorTitleShadow = 32, kColorTitle = 78;
+constexpr int16_t kColorFieldTitles = 9;
+constexpr int16_t kColorNumberOf = 29;
+constexpr int16_t kColorHints = 195;
+constexpr int16_t kColorPercentTitle = 78;
+constexpr int16_t kColorStepFace = 7, kColorStepOutline = 8, kColorStepLabel = 0;
+constexpr int16_t kColorStepLight = 29, kColorStepDark = 8;
+constexpr int16_t kColorButtonFace = 5, kColorButtonLabel = 70;
+constexpr int16_t kColorButtonLight = 37, kColorButtonDark = 108;
 constexpr int16_t kPassMs = 50;
 constexpr int16_t kClosingMs = 200;
 
 struct Geometry {
-    int16_t w, h, cx, x1, x2, y, p;
+    int16_t width, height, centreX;
+    int16_t columnsX, rowsX;  // the two number fields, at a quarter and three quarters
+    int16_t numbersY;         // their height
+    int16_t percentY;         // the percent oval, in the lower half
     SizeEditorPlace place;
     std::array<Rect, kSizeEditorAreaCount> areas;
 };
 
 Geometry MakeGeometry() {
     Geometry g{};
-    g.w = getmaxx();
-    g.h = getmaxy();
-    g.cx = g.w / 2;
-    g.x1 = g.w / 4 - 20;
-    g.x2 = 3 * (g.w / 4) + 20;
-    g.y = (g.h / 2) / 2;
-    g.p = g.h / 2 + 100;
-    g.place = {g.x1, g.x2, g.y, g.cx, g.p};
-    g.areas = SizeEditorAreas(g.place, g.h);
+    g.width = getmaxx();
+    g.height = getmaxy();
+    g.centreX = g.width / 2;
+    g.columnsX = g.width / 4 - 20;
+    g.rowsX = 3 * (g.width / 4) + 20;
+    g.numbersY = (g.height / 2) / 2;
+    g.percentY = g.height / 2 + 100;
+    g.place = {g.columnsX, g.rowsX, g.numbersY, g.centreX, g.percentY};
+    g.areas = SizeEditorAreas(g.place, g.height);
     return g;
 }
 
 void DrawArea(const Geometry& geo, int area, bool pressed) {
     const Rect& r = geo.areas[area];
     if (IsSizeButton(area)) {
-        DrawRoundFrame(&r, pressed ? 8 : 29, pressed ? 29 : 8, 2, kRingsOutlined);
+        DrawRoundFrame(&r, pressed ? kColorStepDark : kColorStepLight,
+                       pressed ? kColorStepLight : kColorStepDark, 2, kRingsOutlined);
     } else {
-        DrawFrame(&r, pressed ? 108 : 37, pressed ? 37 : 108, 2, kRingsOutlined);
+        DrawFrame(&r, pressed ? kColorButtonDark : kColorButtonLight,
+                  pressed ? kColorButtonLight : kColorButtonDark, 2, kRingsOutlined);
     }
 }
 
 void DrawPage(const Geometry& geo) {
-    const int16_t x1 = geo.x1, x2 = geo.x2, y = geo.y, p = geo.p, cx = geo.cx;
+    const int16_t columnsX = geo.columnsX, rowsX = geo.rowsX, numbersY = geo.numbersY;
+    const int16_t percentY = geo.percentY, centreX = geo.centreX;
     cleardevice();
-    setcolor(30);
-    rectangle(x1 - 41, y - 25, x1 + 41, y + 50);
-    rectangle(x2 - 30, y - 35, x2 + 70, y + 35);
-    setcolor(26);
-    rectangle(x1 - 42, y - 26, x1 + 42, y + 51);
-    rectangle(x2 - 31, y - 36, x2 + 71, y + 36);
+    // Each number field in a light ring, with a dark one a pixel outside it.
+    const Rect rings[] = {
+        {int16_t(columnsX - 41), int16_t(numbersY - 25), int16_t(columnsX + 41),
+         int16_t(numbersY + 50)},
+        {int16_t(rowsX - 30), int16_t(numbersY - 35), int16_t(rowsX + 70), int16_t(numbersY + 35)},
+    };
+    setcolor(kColorFieldRing);
+    for (const Rect& r : rings) rectangle(r.left, r.top, r.right, r.bottom);
+    setcolor(kColorFieldRingOuter);
+    for (const Rect& r : rings) rectangle(r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
 
-    setfillstyle(kSolidFill, 153);
-    bar(cx - 90, p - 43, cx + 90, p - 23);
-    mBitmap* star = &Picture(kStarPicture);
-    DrawBitmapFrame(cx - 92, p - 45, cx + 92, p + 28, star, star, star, star, star, star, star,
-                    star);
-    DrawBitmapFrameSet(50, 20, geo.w - 30, geo.h / 2, kDialogFrameSet);
+    setfillstyle(kSolidFill, kColorPercentBox);
+    bar(centreX - 90, percentY - 43, centreX + 90, percentY - 23);
+    mBitmap* star = &Picture(kPictureSmallStar);
+    DrawBitmapFrame(centreX - 92, percentY - 45, centreX + 92, percentY + 28, star, star, star,
+                    star, star, star, star, star);
+    DrawBitmapFrameSet(50, 20, geo.width - 30, geo.height / 2, kFrameDialogPanel);
 
     settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyBottom);
-    setcolor(32);
+    setcolor(kColorTitleShadow);
     outtextxy(56, 19, textTable.fieldSizesTitle);
-    setcolor(78);
+    setcolor(kColorTitle);
     outtextxy(55, 18, textTable.fieldSizesTitle);
 
     settextjustify(kJustifyCentre, kJustifyCentre);
-    setcolor(9);
-    outtextxy(x1, y - 15, textTable.columnsWord);
-    outtextxy(x2, y - 15, textTable.rowsWord);
-    setcolor(29);
-    outtextxy(cx, y - 30, textTable.numberOf);
-    setcolor(195);
-    outtextxy(cx, y + 25, textTable.plusFiveHint);
-    outtextxy(cx, y + 35, textTable.minusFiveHint);
-    setcolor(78);
-    outtextxy(cx, p - 30, textTable.percentBlack);
+    setcolor(kColorFieldTitles);
+    outtextxy(columnsX, numbersY - 15, textTable.columnsWord);
+    outtextxy(rowsX, numbersY - 15, textTable.rowsWord);
+    setcolor(kColorNumberOf);
+    outtextxy(centreX, numbersY - 30, textTable.numberOf);
+    setcolor(kColorHints);
+    outtextxy(centreX, numbersY + 25, textTable.plusFiveHint);
+    outtextxy(centreX, numbersY + 35, textTable.minusFiveHint);
+    setcolor(kColorPercentTitle);
+    outtextxy(centreX, percentY - 30, textTable.percentBlack);
 
     for (int area = kSizeColumnsPlus; area <= kSizePercentMinus; ++area) {
         const Rect& r = geo.areas[area];
-        setfillstyle(kSolidFill, 7);
-        FillOval(r, 8);
-        setcolor(0);
+        setfillstyle(kSolidFill, kColorStepFace);
+        FillOval(r, kColorStepOutline);
+        setcolor(kColorStepLabel);
         DrawCenteredText(r, area % 2 == 1 ? "+" : "-");
         DrawArea(geo, area, false);
     }
@@ -98,10 +117,10 @@ void DrawPage(const Geometry& geo) {
                                                    {kSizeApply, textTable.apply}};
     for (const auto& [area, label] : buttons) {
         const Rect& r = geo.areas[area];
-        setfillstyle(kSolidFill, 5);
+        setfillstyle(kSolidFill, kColorButtonFace);
         bar(r.left, r.top, r.right, r.bottom);
         DrawArea(geo, area, false);
-        setcolor(70);
+        setcolor(kColorButtonLabel);
         DrawCenteredText(r, label);
     }
 }

@@ -55,7 +55,7 @@ constexpr int16_t kLogoOffsetX = -90;
 constexpr int16_t kLogoTop = 22;
 // The version in three layers, back to front: offset from (cx, 0) and colour.
 struct VersionLayer {
-    int16_t dx, y, color;
+    int16_t fromCentreX, y, color;
 };
 constexpr VersionLayer kVersionLayers[] = {{33, 33, 156}, {31, 31, 34}, {30, 30, 31}};
 
@@ -137,7 +137,7 @@ void DrawMenuScreen() {
     settextstyle(kFontStandard, kHorizontal, 2);
     for (const VersionLayer& layer : kVersionLayers) {
         setcolor(layer.color);
-        outtextxy(cx + layer.dx, layer.y, kVersionText);
+        outtextxy(cx + layer.fromCentreX, layer.y, kVersionText);
     }
 
     settextjustify(kJustifyCentre, kJustifyCentre);
