@@ -69,6 +69,18 @@ const Golden kGoldens[] = {
      Program("wait 50\nclick 320 150\nclick 279 178\nclick 297 178 right\nclick 315 214\n"
              "move 333 232\nwait 200\nshot now.png\n")},
     {"message.png", Program("wait 50\nclick 320 450\nwait 100\nshot now.png\n")},
+    {"message_dragged.png",
+     Program(kStart + Click(320, 450) + "move 300 219\nwait 50\ndown left\nwait 50\n" +
+             "move 200 150\nwait 50\nup left\nwait 100\n" + kShot)},
+    {"message_button_held.png",
+     Program(kStart + Click(320, 450) + "move 258 256\nwait 50\ndown left\nwait 100\n" +
+             "shot now.png\n")},
+    {"game_pressed_cells.png",
+     Program(kStart + Click(320, 150) + "move 279 178\nwait 50\ndown left\nwait 100\n" +
+             "up left\nwait 50\nmove 297 178\nwait 50\ndown right\nwait 100\nshot now.png\n")},
+    {"game_pressed_stop.png",
+     Program(kStart + Click(320, 150) + "move 37 15\nwait 50\ndown left\nwait 100\n" +
+             "shot now.png\n")},
     {"game_options.png", Program(kStart + Click(320, 340) + kShot)},
     {"game_options_size.png", Program(kStart + Click(320, 340) + Click(590, 20) + kShot)},
     {"game_options_toggled.png",
@@ -88,6 +100,8 @@ const Golden kGoldens[] = {
              {.args = {"-old"}})},
     {"size.png", Program(kStart + Click(320, 210) + kShot)},
     {"passwords.png", Program(kStart + Click(320, 370) + kShot)},
+    {"passwords_typed.png", Program(kStart + Click(320, 370) + Click(130, 142) + "type abc\n" +
+                                    Click(130, 182) + "type xy\n" + kShot)},
     {"about.png", Program(kStart + Click(455, 220) + kShot)},
     {"load_question.png", Program(kStart + Click(134, 95) + kShot)},
     {"load_file_name.png", Program(kStart + Click(134, 95) + "key enter\n" + kShot)},
