@@ -23,8 +23,7 @@ constexpr int16_t kColorFieldTitles = 9;
 constexpr int16_t kColorNumberOf = 29;
 constexpr int16_t kColorHints = 195;
 constexpr int16_t kColorPercentTitle = 78;
-constexpr int16_t kColorStepFace = 7, kColorStepOutline = 8, kColorStepLabel = 0;
-constexpr int16_t kColorStepLight = 29, kColorStepDark = 8;
+constexpr StepButtonColors kStepColors{7, 29, 8};
 constexpr int16_t kColorButtonFace = 5, kColorButtonLabel = 70;
 constexpr int16_t kColorButtonLight = 37, kColorButtonDark = 108;
 constexpr int16_t kPassMs = 50;
@@ -56,8 +55,7 @@ Geometry MakeGeometry() {
 void DrawArea(const Geometry& geo, int area, bool pressed) {
     const Rect& r = geo.areas[area];
     if (IsSizeButton(area)) {
-        DrawRoundFrame(&r, pressed ? kColorStepDark : kColorStepLight,
-                       pressed ? kColorStepLight : kColorStepDark, 2, kRingsOutlined);
+        DrawStepFrame(r, kStepColors, pressed);
     } else {
         DrawFrame(&r, pressed ? kColorButtonDark : kColorButtonLight,
                   pressed ? kColorButtonLight : kColorButtonDark, 2, kRingsOutlined);
@@ -105,14 +103,7 @@ void DrawPage(const Geometry& geo) {
     setcolor(kColorPercentTitle);
     outtextxy(centreX, percentY - 30, textTable.percentBlack);
 
-    for (int area = kSizeColumnsPlus; area <= kSizePercentMinus; ++area) {
-        const Rect& r = geo.areas[area];
-        setfillstyle(kSolidFill, kColorStepFace);
-        FillOval(r, kColorStepOutline);
-        setcolor(kColorStepLabel);
-        DrawCenteredText(r, area % 2 == 1 ? "+" : "-");
-        DrawArea(geo, area, false);
-    }
+    DrawStepButtons(geo.areas.data(), kStepColors);
     const std::pair<int, const char*> buttons[] = {{kSizeCancel, textTable.cancel},
                                                    {kSizeApply, textTable.apply}};
     for (const auto& [area, label] : buttons) {

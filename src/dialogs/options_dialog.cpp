@@ -35,8 +35,7 @@ constexpr int16_t kColorEditorFrame = 39;
 constexpr int16_t kColorFieldRing = 30, kColorFieldRingOuter = 26;
 constexpr int16_t kColorPercentBox = 41;
 constexpr int16_t kColorPercentTitle = 16;
-constexpr int16_t kColorStepFace = 5, kColorStepOutline = 8, kColorStepLabel = 0;
-constexpr int16_t kColorStepLight = 37, kColorStepDark = 108;
+constexpr StepButtonColors kStepColors{5, 37, 108};
 constexpr int16_t kPassMs = 25;
 constexpr int16_t kClosingMs = 200;
 
@@ -198,14 +197,7 @@ struct Page {
         setcolor(kColorPercentTitle);
         outtextxy(centreX, percentY - 30, textTable.percentBlack);
 
-        for (int area = kSizeColumnsPlus; area <= kSizePercentMinus; ++area) {
-            const Rect& r = geo.areas[area];
-            setfillstyle(kSolidFill, kColorStepFace);
-            FillOval(r, kColorStepOutline);
-            setcolor(kColorStepLabel);
-            DrawCenteredText(r, area % 2 == 1 ? "+" : "-");
-            DrawRoundFrame(&r, kColorStepLight, kColorStepDark, 2, kRingsOutlined);
-        }
+        DrawStepButtons(geo.areas.data(), kStepColors);
     }
 
     // The pressed and released looks of a hot area: the light and dark edges swap.
@@ -215,8 +207,7 @@ struct Page {
             DrawFrame(&r, pressed ? kColorButtonDark : kColorButtonLight,
                       pressed ? kColorButtonLight : kColorButtonDark, 2, kRingsOutlined);
         } else if (IsSizeButton(area) && editorShown) {
-            DrawRoundFrame(&r, pressed ? kColorStepDark : kColorStepLight,
-                           pressed ? kColorStepLight : kColorStepDark, 2, kRingsOutlined);
+            DrawStepFrame(r, kStepColors, pressed);
         }
     }
 

@@ -12,6 +12,8 @@
 
 namespace {
 constexpr int16_t kNumberColor = 101;
+constexpr int16_t kStepOutlineColor = 8;
+constexpr int16_t kStepLabelColor = 0;
 
 void DrawNumber(int16_t x, int16_t y, int16_t value) {
     char number[16];
@@ -56,6 +58,22 @@ std::array<Rect, kSizeEditorAreaCount> SizeEditorAreas(const SizeEditorPlace& pl
              {int16_t(px + 50), int16_t(py - 10), int16_t(px + 70), int16_t(py + 10)},
              {int16_t(px - 70), int16_t(py - 10), int16_t(px - 50), int16_t(py + 10)},
              {10, int16_t(h - 50), 100, int16_t(h - 30)}}};
+}
+
+void DrawStepButtons(const Rect* areas, const StepButtonColors& colors) {
+    for (int area = kSizeColumnsPlus; area <= kSizePercentMinus; ++area) {
+        const Rect& r = areas[area];
+        setfillstyle(kSolidFill, colors.face);
+        FillOval(r, kStepOutlineColor);
+        setcolor(kStepLabelColor);
+        DrawCenteredText(r, area % 2 == 1 ? "+" : "-");
+        DrawStepFrame(r, colors, false);
+    }
+}
+
+void DrawStepFrame(const Rect& r, const StepButtonColors& colors, bool pressed) {
+    DrawRoundFrame(&r, pressed ? colors.dark : colors.light, pressed ? colors.light : colors.dark,
+                   2, kRingsOutlined);
 }
 
 void DrawSizeNumbers(const SizeEditorPlace& place, const WorkingSize& size, int16_t ovalColor) {

@@ -36,8 +36,18 @@ inline bool IsSizeButton(int area) {
     return area >= kSizeColumnsPlus && area <= kSizePercentMinus;
 }
 
+// The colours a page gives its six +/- buttons.
+struct StepButtonColors {
+    int16_t face, light, dark;
+};
+
 // "Cancel", the six +/- buttons and "Apply" on a screen of height h.
 std::array<Rect, kSizeEditorAreaCount> SizeEditorAreas(const SizeEditorPlace& place, int16_t h);
+// Each +/- button of the page's areas (in SizeEditorArea order): an oval of the face colour,
+// its "+" or "-", and its frame.
+void DrawStepButtons(const Rect* areas, const StepButtonColors& colors);
+// A +/- button's frame, raised or pressed (its two edge colours swap).
+void DrawStepFrame(const Rect& r, const StepButtonColors& colors, bool pressed);
 // Clears the two number fields and the oval (outlined in ovalColor) and writes the values.
 void DrawSizeNumbers(const SizeEditorPlace& place, const WorkingSize& size, int16_t ovalColor);
 // 5 while Alt or the right button is held, else 1.

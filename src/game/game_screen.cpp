@@ -56,20 +56,6 @@ void SetArea(HotArea index, int left, int top, int right, int bottom) {
                              static_cast<int16_t>(right), static_cast<int16_t>(bottom));
 }
 
-void Text(int x, int y, const std::string& s) {
-    outtextxy(static_cast<int16_t>(x), static_cast<int16_t>(y), s.c_str());
-}
-
-void Line(int x1, int y1, int x2, int y2) {
-    line(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-         static_cast<int16_t>(y2));
-}
-
-void Bar(int left, int top, int right, int bottom) {
-    bar(static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
-        static_cast<int16_t>(bottom));
-}
-
 void DrawStars(int16_t width, int16_t height) {
     for (int i = 0; i < kStarCount; ++i) {
         const int16_t r1 = Random();

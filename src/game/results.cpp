@@ -136,20 +136,6 @@ int Scaled(int n) {
     return Random() * n / kRandomRange;
 }
 
-void Bar(int left, int top, int right, int bottom) {
-    bar(static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
-        static_cast<int16_t>(bottom));
-}
-
-void Line(int x1, int y1, int x2, int y2) {
-    line(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-         static_cast<int16_t>(y2));
-}
-
-void Text(int x, int y, const std::string& s) {
-    outtextxy(static_cast<int16_t>(x), static_cast<int16_t>(y), s.c_str());
-}
-
 void FillBox(int16_t color, const Box& b, int x, int y) {
     setfillstyle(kSolidFill, color);
     Bar(x + b.left, y + b.top, x + b.right, y + b.bottom);

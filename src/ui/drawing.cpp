@@ -30,6 +30,20 @@ constexpr int16_t kCheckMarkOffset = 2;
 
 }  // namespace
 
+void Bar(int left, int top, int right, int bottom) {
+    bar(static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
+        static_cast<int16_t>(bottom));
+}
+
+void Line(int x1, int y1, int x2, int y2) {
+    line(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+         static_cast<int16_t>(y2));
+}
+
+void Text(int x, int y, const std::string& text) {
+    outtextxy(static_cast<int16_t>(x), static_cast<int16_t>(y), text.c_str());
+}
+
 void DrawCenteredText(Rect r, const char* text) {
     settextjustify(kJustifyCentre, kJustifyCentre);
     outtextxy(static_cast<int16_t>((r.left + r.right) >> 1),

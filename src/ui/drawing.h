@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "input/rect.h"
 
@@ -13,6 +14,11 @@ class oBorder;
 constexpr uint8_t kRingsOutlined = 0xE0;  // a B outline around raised rings
 constexpr uint8_t kRingsRaised = 0xF0;
 constexpr uint8_t kRingsPressed = 0xFE;  // with A dark and B light
+
+// bar, line and outtextxy at places a screen's layout sums in int.
+void Bar(int left, int top, int right, int bottom);
+void Line(int x1, int y1, int x2, int y2);
+void Text(int x, int y, const std::string& text);
 
 // Centres the text in the rectangle with the current colour and text style.
 void DrawCenteredText(Rect r, const char* text);
