@@ -43,5 +43,6 @@ if(PNG_FOUND)
 endif()
 
 find_package(SDL2 REQUIRED)
+find_package(X11 REQUIRED)  # the window's display connection: its socket and its errors
 cerebrix_backend(sdl)
-target_link_libraries(cerebrix_platform_sdl PUBLIC SDL2::SDL2)
+target_link_libraries(cerebrix_platform_sdl PUBLIC SDL2::SDL2 X11::X11)

@@ -1,13 +1,16 @@
 // cerebrix-window-probe: shows every colour index in the window backend, for the window test.
 //
 // cerebrix-window-probe WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--input XDOTOOL-ARGS]
-//                       [--pointer X Y] [--repaint POLLED.xwd WAITED.xwd]
+//                       [--pointer X Y] [--repaint POLLED.xwd WAITED.xwd] [--fullscreen]
+//                       [--long-wait DURING.xwd]
 // fills the mode with a 16 x 16 grid of cells (cell = row * 16 + column); resizes the window;
 // sends the input (xdotool, pointer over the window) and prints the BIOS codes that arrive:
 // "keys 0x011B ..."; dumps the window with xwd; with --pointer moves the system pointer to
 // that window pixel and prints where the motion counts put the program's cursor: "cursor X Y";
 // with --repaint paints the second quarter of the rows white, polls keyboard and mouse without
-// waiting and dumps the window, then waits and dumps it again.
+// waiting and dumps the window, then waits and dumps it again; --fullscreen presses Alt+Enter
+// before anything else; --long-wait paints the second quarter of the rows black and waits two
+// seconds in one wait while the window is dumped half a second into it.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +35,8 @@ bool Run(const std::string& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resize, input, pointer, polledDump, waitedDump;
+    std::string resize, input, pointer, polledDump, waitedDump, duringDump;
+    bool fullScreen = false;
     bool usage = argc < 5;
     for (int i = 5; i < argc && !usage; ++i) {
         const std::string option = argv[i];
@@ -42,6 +46,10 @@ int main(int argc, char** argv) {
             (option == "--resize" ? resize : pointer) =
                 std::string(argv[i + 1]) + " " + argv[i + 2];
             i += 2;
+        } else if (option == "--fullscreen") {
+            fullScreen = true;
+        } else if (option == "--long-wait" && i + 1 < argc) {
+            duringDump = argv[++i];
         } else if (option == "--repaint" && i + 2 < argc) {
             polledDump = argv[i + 1];
             waitedDump = argv[i + 2];
@@ -53,7 +61,8 @@ int main(int argc, char** argv) {
     if (usage) {
         std::fprintf(stderr,
                      "usage: %s WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--input ARGS] "
-                     "[--pointer X Y] [--repaint POLLED.xwd WAITED.xwd]\n",
+                     "[--pointer X Y] [--repaint POLLED.xwd WAITED.xwd] [--fullscreen] "
+                     "[--long-wait DURING.xwd]\n",
                      argv[0]);
         return 2;
     }
@@ -71,6 +80,12 @@ int main(int argc, char** argv) {
         }
     }
     PresentFor(400);
+    if (fullScreen) {
+        if (!Run(kFindWindow + "mousemove --window %1 10 10")) return 4;
+        PresentFor(100);
+        if (!Run("xdotool key alt+Return")) return 4;
+        PresentFor(600);
+    }
     if (!resize.empty()) {
         if (!Run(kFindWindow + "windowsize --sync %1 " + resize)) return 4;
         PresentFor(400);
@@ -113,6 +128,13 @@ int main(int argc, char** argv) {
         if (!Run("xwd -silent -name Cerebrix -out '" + polledDump + "'")) return 3;
         PresentFor(100);
         if (!Run("xwd -silent -name Cerebrix -out '" + waitedDump + "'")) return 3;
+    }
+    if (!duringDump.empty()) {
+        platform::DelayMs(1);  // the frame before was shown a moment ago
+        for (int y = height / 4; y < height / 2; ++y)
+            for (int x = 0; x < width; ++x) fb[y * platform::Stride() + x] = 0;
+        if (!Run("(sleep 0.5; xwd -silent -name Cerebrix -out '" + duringDump + "') &")) return 3;
+        platform::DelayMs(2000);
     }
     platform::CloseMode();
     return 0;

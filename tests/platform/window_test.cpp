@@ -137,8 +137,9 @@ class WindowBackend : public ::testing::Test {
 
     // Every cell of the grid shows its index's colour at its place in the 4:3 picture, in a
     // window of windowW x windowH: as it opens, or resized to that size.
+    // The window is resized, or (`options` "--fullscreen") made to cover the screen.
     void CheckPalette(int width, int height, int colors, int windowW, int windowH,
-                      bool resize = false) {
+                      bool resize = false, const std::string& options = "") {
         const std::string dumpPath =
             (outDir_ / (std::to_string(width) + "x" + std::to_string(height) + ".xwd")).string();
         std::string output;
@@ -146,7 +147,8 @@ class WindowBackend : public ::testing::Test {
                                std::to_string(colors) + " '" + dumpPath + "'" +
                                (resize ? " --resize " + std::to_string(windowW) + " " +
                                              std::to_string(windowH)
-                                       : ""),
+                                       : "") +
+                               " " + options,
                            output),
                   0)
             << output;
@@ -211,6 +213,12 @@ TEST_F(WindowBackend, ResizedWindowKeepsTheMiddle43Picture) {
     CheckPalette(640, 400, 256, 600, 700, true);   // bars above and below
 }
 
+TEST_F(WindowBackend, AltEnterCoversTheScreenWithTheMiddle43Picture) {
+    CheckPalette(640, 480, 256, 1280, 1024, false, "--fullscreen");  // bars above and below
+    CheckPalette(800, 600, 256, 1280, 1024, false, "--fullscreen");  // 1.6 times, not whole
+    CheckPalette(640, 350, 16, 1280, 1024, false, "--fullscreen");
+}
+
 TEST_F(WindowBackend, KeysAndTypedTextArriveAsBiosCodesAndAltEnterStaysInTheWindow) {
     std::string output;
     ASSERT_EQ(RunProbe("640 480 256 '" + (outDir_ / "keys.xwd").string() +
@@ -229,6 +237,7 @@ TEST_F(WindowBackend, KeysAndTypedTextArriveAsBiosCodesAndAltEnterStaysInTheWind
 TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
     struct Case {
         int width, height, colors, windowX, windowY, cursorX, cursorY;
+        const char* window = "";  // how the window was changed first
     };
     const Case cases[] = {
         {640, 480, 256, 401, 301, 200, 150},   // twice the mode's size
@@ -237,13 +246,21 @@ TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
         // Either side of the stretched rows' edge between the grid's first and second band.
         {640, 350, 16, 100, 59, 50, 21},
         {640, 350, 16, 100, 60, 50, 22},
+        // Full screen: the picture 32 rows down; over the bar the cursor stays on the top row.
+        {640, 480, 256, 401, 333, 200, 150, "--fullscreen"},
+        {640, 480, 256, 700, 10, 350, 0, "--fullscreen"},
+        {800, 600, 256, 641, 513, 400, 300, "--fullscreen"},
+        // Resized to 1000 x 500: a picture of 666 x 500 from column 167.
+        {640, 480, 256, 500, 250, 320, 240, "--resize 1000 500"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
         std::string output;
         const std::string dumpPath = (outDir_ / "pointer.xwd").string();
         ASSERT_EQ(RunProbe(std::to_string(c.width) + " " + std::to_string(c.height) + " " +
                                std::to_string(c.colors) + " '" + dumpPath + "' --pointer " +
-                               std::to_string(c.windowX) + " " + std::to_string(c.windowY),
+                               std::to_string(c.windowX) + " " + std::to_string(c.windowY) + " " +
+                               c.window,
                            output),
                   0)
             << output;
@@ -252,6 +269,7 @@ TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
         // The window pixel under the pointer shows the cursor's cell of the grid.
         Dump dump;
         ASSERT_TRUE(ReadDump(dumpPath, dump));
+        if (c.cursorY == 0) continue;  // the pointer is over the bar
         const int index = (c.cursorY * kGrid / c.height) * kGrid + c.cursorX * kGrid / c.width;
         const platform::Rgb rgb = platform::PaletteColor(c.colors, static_cast<uint8_t>(index));
         EXPECT_EQ(dump.At(c.windowX, c.windowY),
@@ -287,6 +305,24 @@ TEST_F(WindowBackend, ChangedRowsReachTheWindowAtAWaitNotAtAPoll) {
     EXPECT_EQ(after.At(x, 239), gridColour(3 * 16 + 8));
     EXPECT_EQ(after.At(x, 480), gridColour(8 * 16 + 8));
     EXPECT_EQ(after.At(x, 900), gridColour(15 * 16 + 8));
+}
+
+TEST_F(WindowBackend, AFrameDrawnBeforeALongWaitIsInTheWindowDuringIt) {
+    // The probe paints the second quarter of the rows black, then waits two seconds at once.
+    const std::string during = (outDir_ / "during.xwd").string();
+    std::string output;
+    ASSERT_EQ(RunProbe("640 480 256 '" + (outDir_ / "grid.xwd").string() + "' --long-wait '" +
+                           during + "'",
+                       output),
+              0)
+        << output;
+    Dump dump;
+    ASSERT_TRUE(ReadDump(during, dump));
+    const platform::Rgb c = platform::PaletteColor(256, 3 * 16 + 8);
+    const int x = 8 * 80 + 40;  // 1280 x 960: cells of 80 x 60, the band at rows 240..479
+    EXPECT_EQ(dump.At(x, 239), (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
+    EXPECT_EQ(dump.At(x, 240), 0u);
+    EXPECT_EQ(dump.At(x, 479), 0u);
 }
 
 TEST(WindowBackendWithoutDisplay, ModeCannotOpenAndOneLineSaysWhy) {

@@ -13,37 +13,51 @@
 #include <vector>
 
 #include "platform/adapter.h"
+#include "platform/changed_rects.h"
 #include "platform/cp866.h"
 #include "platform/environment.h"
 #include "platform/frame_convert.h"
 #include "platform/key_names.h"
 #include "platform/mouse_model.h"
 #include "platform/palette.h"
+#include "platform/picture_scaler.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_quit_signals.h"
+#include "platform/sdl/sdl_x11.h"
 
 namespace platform {
 
 namespace {
 
 constexpr size_t kKeyBufferLimit = 64;
-constexpr int kDefaultRefreshHz = 60;
+// Waits on events wake at least this often to see a quit signal.
+constexpr int kSignalCheckMs = 100;
+constexpr uint16_t kEscapeKey = 0x011B;
 
 struct Window {
     bool videoReady = false;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     bool fullScreen = false;
+    SDL_Rect windowed{};  // where the window was before it covered the display itself
+    bool lost = false;    // the display is gone: no more SDL display calls
 
     bool open = false;
     int width = 0, height = 0, colors = 0;
     std::vector<uint8_t> frame;
-    std::vector<uint8_t> shownFrame;
-    ShownTable table{};
-    bool needsPresent = true;
-    Uint64 lastPresentMs = 0;
-    int refreshMs = 1000 / kDefaultRefreshHz;
+    ChangedRects changes;
+
+    // The window's own surface as last drawn into; another one means SDL made it anew.
+    SDL_Surface* surface = nullptr;
+    int surfaceW = 0, surfaceH = 0;
+    Uint32 surfaceFormat = 0;
+    SDL_Surface* shadow = nullptr;  // 32-bit pixels for a surface of another depth
+    PictureScaler scaler;
+    ShownTable table{};  // index -> pixel in the surface's format
+    uint32_t black = 0;
+    bool wholeWindow = true;  // bars and picture both to be sent
+    std::vector<SDL_Rect> sent;
+    Uint64 lastPumpMs = 0;
 
     // Input.
     int pointerX = 0, pointerY = 0;  // window coordinates of the system pointer
@@ -68,18 +82,6 @@ bool MouseDisabled() {
     return ProcessEnvironment().noMouse;
 }
 
-// The 4:3 picture inside the window's drawable area.
-SDL_Rect PictureRect(int outW, int outH) {
-    SDL_Rect r{0, 0, outW, outH};
-    if (outW * 3 >= outH * 4)
-        r.w = outH * 4 / 3;
-    else
-        r.h = outW * 3 / 4;
-    r.x = (outW - r.w) / 2;
-    r.y = (outH - r.h) / 2;
-    return r;
-}
-
 // Closing the window sends a close event and then a quit event: the handler, which may still
 // poll while it saves the game, must not be entered a second time.
 void RequestQuit() {
@@ -94,11 +96,39 @@ void RequestQuit() {
     w.quitHandler();
 }
 
+// The display is gone: what is unfinished is saved by the quit request, with every display
+// call from now on left out.
+void LeaveLostDisplay() {
+    Window& w = W();
+    if (w.lost) return;
+    w.lost = true;
+    w.surface = nullptr;
+    RequestQuit();
+}
+
+// Without a window manager the window itself covers the display and comes back.
 void ToggleFullScreen() {
     Window& w = W();
     w.fullScreen = !w.fullScreen;
-    SDL_SetWindowFullscreen(w.window, w.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    w.needsPresent = true;
+    w.wholeWindow = true;
+    if (sdl::WindowManagerRunning()) {
+        SDL_SetWindowFullscreen(w.window, w.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+    }
+    if (w.fullScreen) {
+        SDL_GetWindowPosition(w.window, &w.windowed.x, &w.windowed.y);
+        SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(w.window), 0), &display) != 0)
+            return;
+        SDL_SetWindowBordered(w.window, SDL_FALSE);
+        SDL_SetWindowPosition(w.window, display.x, display.y);
+        SDL_SetWindowSize(w.window, display.w, display.h);
+    } else {
+        SDL_SetWindowBordered(w.window, SDL_TRUE);
+        SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
+        SDL_SetWindowPosition(w.window, w.windowed.x, w.windowed.y);
+    }
 }
 
 int ButtonBit(Uint8 sdlButton) {
@@ -119,26 +149,36 @@ void QueueKey(uint16_t code) {
     if (w.keys.size() < kKeyBufferLimit) w.keys.push_back(code);
 }
 
+// Screens poll the mouse and keys several times a pass: asking the display for news costs
+// system calls, so it is asked at most once a millisecond (a wait counts as asking).
 void PumpEvents() {
     Window& w = W();
-    if (!w.videoReady) return;
+    if (sdl::QuitSignalled()) RequestQuit();
+    if (!w.videoReady || w.lost) return;
+    const Uint64 now = SDL_GetTicks64();
+    if (now != w.lastPumpMs) {
+        w.lastPumpMs = now;
+        SDL_PumpEvents();
+    }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         switch (e.type) {
             case SDL_QUIT:
                 RequestQuit();
                 break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                // The texture may have lost its pixels: send the whole frame again.
-                w.shownFrame.clear();
-                w.needsPresent = true;
+            case SDL_SYSWMEVENT:
+                sdl::IsWindowDestroyed(e);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     RequestQuit();
-                else
-                    w.needsPresent = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                           e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                           e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    w.wholeWindow = true;
+                }
                 break;
             case SDL_MOUSEMOTION:
                 w.pointerX = e.motion.x;
@@ -180,79 +220,121 @@ void PumpEvents() {
             default:
                 break;
         }
+        if (sdl::DisplayLost()) break;
     }
+    if (sdl::DisplayLost()) LeaveLostDisplay();
 }
 
-// The band of rows [first, last) in which the frame differs from the one the window shows;
-// empty (first == last) when nothing changed.
-void ChangedRows(int& first, int& last) {
-    const Window& w = W();
-    first = 0;
-    last = w.height;
-    if (w.shownFrame.size() != w.frame.size()) return;
-    const size_t row = static_cast<size_t>(w.width);
-    auto differs = [&](int y) {
-        return std::memcmp(&w.frame[y * row], &w.shownFrame[y * row], row) != 0;
-    };
-    while (first < last && !differs(first)) ++first;
-    while (last > first && !differs(last - 1)) --last;
+// A surface SDL made anew (opening, a resize, full screen) is set up and drawn whole.
+bool ReadySurface() {
+    Window& w = W();
+    SDL_Surface* s = SDL_GetWindowSurface(w.window);
+    if (sdl::DisplayLost() || s == nullptr || s->format == nullptr) return false;
+    if (s != w.surface || s->w != w.surfaceW || s->h != w.surfaceH ||
+        s->format->format != w.surfaceFormat) {
+        w.surface = s;
+        w.surfaceW = s->w;
+        w.surfaceH = s->h;
+        w.surfaceFormat = s->format->format;
+        if (w.shadow != nullptr) SDL_FreeSurface(w.shadow);
+        w.shadow = nullptr;
+        if (s->format->BytesPerPixel != 4) {
+            w.shadow = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (w.shadow == nullptr) return false;
+        }
+        const SDL_PixelFormat* format = w.shadow != nullptr ? w.shadow->format : s->format;
+        for (int i = 0; i < 256; ++i) {
+            const Rgb c = PaletteColor(w.colors, static_cast<uint8_t>(i));
+            w.table[i] = SDL_MapRGB(format, c.r, c.g, c.b);
+        }
+        w.black = SDL_MapRGB(format, 0, 0, 0);
+        w.wholeWindow = true;
+    }
+    if (w.wholeWindow) {
+        w.scaler.Configure(w.width, w.height, s->w, s->h);
+        w.changes.ShowAll();
+    }
+    return true;
 }
 
-// Only the changed rows are converted and sent; the renderer scales the mode-sized texture.
+// What changed since the last present is converted, scaled into the window's surface and
+// sent, those rectangles alone; nothing is done when nothing changed.
 void Present() {
     Window& w = W();
-    if (!w.open || w.renderer == nullptr) return;
-    const Uint64 now = SDL_GetTicks64();
-    if (now - w.lastPresentMs < static_cast<Uint64>(w.refreshMs)) return;  // at the next wait
-    int first = 0, last = 0;
-    ChangedRows(first, last);
-    if (first == last && !w.needsPresent) return;
-    if (first < last) {
-        const SDL_Rect band{0, first, w.width, last - first};
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(w.texture, &band, &pixels, &pitch) == 0) {
-            const size_t offset = static_cast<size_t>(first) * w.width;
-            ConvertFrame(w.frame.data() + offset, w.width, band.h, w.width, w.table,
-                         static_cast<uint32_t*>(pixels), pitch / 4);
-            SDL_UnlockTexture(w.texture);
-            if (w.shownFrame.size() != w.frame.size()) w.shownFrame.resize(w.frame.size());
-            std::memcpy(w.shownFrame.data() + offset, w.frame.data() + offset,
-                        static_cast<size_t>(band.h) * w.width);
-        }
+    if (!w.open || w.window == nullptr || w.lost) return;
+    if (!ReadySurface()) {
+        if (sdl::DisplayLost()) LeaveLostDisplay();
+        return;
     }
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
-    const SDL_Rect dst = PictureRect(outW, outH);
-    if (dst.w != outW || dst.h != outH) {
-        SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(w.renderer);
+    const std::vector<ChangedRect>& rects = w.changes.Take(w.frame.data(), w.width);
+    if (rects.empty() && !w.wholeWindow) return;
+    SDL_Surface* target = w.shadow != nullptr ? w.shadow : w.surface;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    auto* pixels = static_cast<uint32_t*>(target->pixels);
+    const int pitch = target->pitch / 4;
+    if (w.wholeWindow) w.scaler.FillBars(pixels, pitch, w.black);
+    w.sent.clear();
+    for (const ChangedRect& r : rects) {
+        w.scaler.Convert(w.frame.data(), w.width, r, w.table, pixels, pitch);
+        const ChangedRect o = w.scaler.OutputOf(r);
+        if (o.w > 0 && o.h > 0) w.sent.push_back({o.x, o.y, o.w, o.h});
     }
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, &dst);
-    SDL_RenderPresent(w.renderer);
-    w.needsPresent = false;
-    w.lastPresentMs = now;
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (w.wholeWindow) {
+        w.sent.assign(1, SDL_Rect{0, 0, w.surfaceW, w.surfaceH});
+        w.wholeWindow = false;
+    }
+    if (w.shadow != nullptr) {
+        for (SDL_Rect r : w.sent) SDL_BlitSurface(w.shadow, &r, w.surface, &r);
+    }
+    if (!w.sent.empty())
+        SDL_UpdateWindowSurfaceRects(w.window, w.sent.data(), static_cast<int>(w.sent.size()));
+    if (sdl::DisplayLost()) LeaveLostDisplay();
 }
 
-// The system pointer as a pixel of the mode: the one the scaled picture shows under it. The
-// renderer samples at pixel centres, so a stretched mode maps the centre, not the corner.
+// Sleeps until an event comes or `ms` pass (at most kSignalCheckMs), then takes the events.
+// The display is asked for news only when its socket says it has some.
+void WaitForEvents(int ms) {
+    Window& w = W();
+    ms = std::clamp(ms, 0, kSignalCheckMs);
+    if (!w.videoReady || w.lost) {
+        SDL_Delay(static_cast<Uint32>(ms));
+    } else {
+        bool waited = false;
+        const bool news = sdl::WaitForDisplay(ms, waited);
+        if (!waited) {
+            SDL_WaitEventTimeout(nullptr, ms);
+        } else if (news) {
+            SDL_PumpEvents();
+        }
+        w.lastPumpMs = SDL_GetTicks64();
+    }
+    PumpEvents();
+}
+
+// The system pointer as a pixel of the mode: the one the scaled picture shows under it.
 void PointerInPicture(int& x, int& y) {
     Window& w = W();
-    int winW = 1, winH = 1, outW = 1, outH = 1;
+    if (!ReadySurface()) {
+        x = y = 0;
+        return;
+    }
+    int winW = 1, winH = 1;
     SDL_GetWindowSize(w.window, &winW, &winH);
-    SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
-    const SDL_Rect r = PictureRect(outW, outH);
-    const double px = (w.pointerX + 0.5) * outW / std::max(winW, 1);
-    const double py = (w.pointerY + 0.5) * outH / std::max(winH, 1);
-    x = static_cast<int>(std::floor((px - r.x) * w.width / std::max(r.w, 1)));
-    y = static_cast<int>(std::floor((py - r.y) * w.height / std::max(r.h, 1)));
-    x = std::clamp(x, 0, w.width - 1);
-    y = std::clamp(y, 0, w.height - 1);
+    const int px =
+        static_cast<int>(std::floor((w.pointerX + 0.5) * w.surfaceW / std::max(winW, 1)));
+    const int py =
+        static_cast<int>(std::floor((w.pointerY + 0.5) * w.surfaceH / std::max(winH, 1)));
+    w.scaler.ModePixelAt(px, py, x, y);
 }
 
 bool InitVideo() {
     Window& w = W();
     if (w.videoReady) return true;
+    // The picture goes straight to the window's own surface: no GPU context, no renderer. The
+    // quit signals are caught here, as the window's close box is.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cerebrix: cannot open a window: %s\n", SDL_GetError());
         return false;
@@ -265,12 +347,13 @@ bool InitVideo() {
         return false;
     }
     w.videoReady = true;
+    sdl::CatchQuitSignals();
     return true;
 }
 
 void ApplyIcon() {
     Window& w = W();
-    if (w.window == nullptr || w.iconSize == 0) return;
+    if (w.window == nullptr || w.iconSize == 0 || w.lost) return;
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
         w.iconRgba.data(), w.iconSize, w.iconSize, 32, w.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
     if (icon == nullptr) return;
@@ -287,7 +370,6 @@ bool CreateWindow(int modeWidth) {
     SDL_Rect usable{0, 0, pictureW, pictureH};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = std::max(1, std::min(usable.w / pictureW, usable.h / pictureH));
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     w.window = SDL_CreateWindow("Cerebrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 pictureW * scale, pictureH * scale,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -295,17 +377,9 @@ bool CreateWindow(int modeWidth) {
         std::fprintf(stderr, "cerebrix: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
-    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-    if (w.renderer == nullptr) {
-        std::fprintf(stderr, "cerebrix: cannot draw in the window: %s\n", SDL_GetError());
-        SDL_DestroyWindow(w.window);
-        w.window = nullptr;
-        return false;
-    }
-    SDL_DisplayMode display{};
-    if (SDL_GetWindowDisplayMode(w.window, &display) == 0 && display.refresh_rate > 0) {
-        w.refreshMs = 1000 / display.refresh_rate;
-    }
+    sdl::WatchDisplay(w.window);
+    w.surface = nullptr;
+    w.wholeWindow = true;
     ApplyIcon();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
@@ -314,11 +388,11 @@ bool CreateWindow(int modeWidth) {
 
 void DestroyWindow() {
     Window& w = W();
-    if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
-    if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
-    if (w.window != nullptr) SDL_DestroyWindow(w.window);
-    w.texture = nullptr;
-    w.renderer = nullptr;
+    if (w.shadow != nullptr) SDL_FreeSurface(w.shadow);
+    sdl::UnwatchWindow();
+    if (w.window != nullptr && !w.lost) SDL_DestroyWindow(w.window);
+    w.shadow = nullptr;
+    w.surface = nullptr;
     w.window = nullptr;
 }
 
@@ -332,25 +406,16 @@ Adapter DetectedAdapter() {
 
 bool OpenMode(int width, int height, int colors) {
     if (!AdapterShowsMode(DetectedAdapter(), width, height, colors)) return false;
-    if (!InitVideo() || !CreateWindow(width)) return false;
+    if (W().lost || !InitVideo() || !CreateWindow(width)) return false;
     Window& w = W();
-    if (w.texture == nullptr || w.width != width || w.height != height) {
-        if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
-        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (w.texture == nullptr) {
-            std::fprintf(stderr, "cerebrix: cannot draw in the window: %s\n", SDL_GetError());
-            return false;
-        }
-    }
     w.open = true;
     w.width = width;
     w.height = height;
     w.colors = colors;
-    w.table = BuildShownTable(colors);
     w.frame.assign(static_cast<size_t>(width) * height, 0);
-    w.shownFrame.clear();
-    w.needsPresent = true;
+    w.changes.Reset(width, height);
+    w.surface = nullptr;  // the colour table follows the mode's colours
+    w.wholeWindow = true;
     return true;
 }
 
@@ -359,7 +424,7 @@ void CloseMode() {
     w.open = false;
     w.width = w.height = w.colors = 0;
     w.frame.clear();
-    w.shownFrame.clear();
+    w.changes.Reset(0, 0);
     DestroyWindow();
 }
 
@@ -421,7 +486,7 @@ void MouseMotion(int& dx, int& dy) {
     PumpEvents();
     dx = dy = 0;
     Window& w = W();
-    if (MouseDisabled() || !w.open || w.window == nullptr) return;
+    if (MouseDisabled() || !w.open || w.window == nullptr || w.lost) return;
     int x = 0, y = 0;
     PointerInPicture(x, y);
     w.model.MotionTo(x, y, dx, dy);
@@ -446,9 +511,10 @@ bool KeyWaiting() {
 uint16_t ReadKey() {
     PumpEvents();
     while (W().keys.empty()) {
+        // Nobody can press a key on a display that is gone (the quit request is leaving).
+        if (W().lost) return kEscapeKey;
         Present();
-        SDL_Delay(5);
-        PumpEvents();
+        WaitForEvents(kSignalCheckMs);
     }
     const uint16_t code = W().keys.front();
     W().keys.pop_front();
@@ -457,7 +523,7 @@ uint16_t ReadKey() {
 
 bool AltHeld() {
     PumpEvents();
-    return W().videoReady && (SDL_GetModState() & KMOD_ALT) != 0;
+    return W().videoReady && !W().lost && (SDL_GetModState() & KMOD_ALT) != 0;
 }
 
 // ---- Clock ----
@@ -476,10 +542,18 @@ long SecondsNow() {
     return static_cast<long>(t + tm.tm_gmtoff);
 }
 
+// The frame drawn so far is shown at once; the wait sleeps on events, so an expose or a resize
+// during a long wait is drawn again straight away.
 void DelayMs(int ms) {
     PumpEvents();
     Present();
-    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+    if (ms <= 0) return;
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ms);
+    for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+        WaitForEvents(static_cast<int>(end - now));
+        // Nothing draws during the wait: only a window that must be drawn again is.
+        if (W().wholeWindow) Present();
+    }
 }
 
 // ---- Operating system ----

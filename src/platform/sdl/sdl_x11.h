@@ -1,0 +1,25 @@
+// The X11 connection under the window: waiting on it, and noticing when it is gone.
+#pragma once
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+// Watches the window's display connection. Without this an X server that goes away, or an X
+// error such as a window destroyed under the program, ends the process at once with status 1.
+// From now on they only mark the display lost. No-op for displays other than X11.
+void WatchDisplay(SDL_Window* window);
+// The window is going away by the program's own hand: its end is no loss.
+void UnwatchWindow();
+// True once the display is lost; no display call may be made after that.
+bool DisplayLost();
+// Sleeps until the display has something to say or `ms` pass; true when it has. False at
+// once, having waited nothing, when the window is not on X11 (the caller waits otherwise).
+bool WaitForDisplay(int ms, bool& waited);
+// False when the window is on an X display that no window manager runs (a bare or virtual X
+// server): nobody would carry out a full-screen request there.
+bool WindowManagerRunning();
+// A system event that tells the watched window was destroyed (it also marks the display lost).
+bool IsWindowDestroyed(const SDL_Event& event);
+
+}  // namespace platform::sdl
