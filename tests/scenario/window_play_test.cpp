@@ -159,32 +159,51 @@ class WindowPlay : public ::testing::Test {
         XFlush(x);
     }
 
+    // Starts the program in the folder with a named autosave and every animation off but
+    // the marks' plain colours; returns its window, opened at one pixel a screen pixel.
+    Window StartProgram(const std::string& autosave) {
+        std::vector<uint8_t> config = {'0', '.', '5', '5', '\n', 0x0C, 0x05};
+        for (int color : {15, 145, 29, 0, 51, 205, 103, 28})
+            config.insert(config.end(), {uint8_t(color), 0});
+        config.insert(config.end(), {uint8_t(autosave.size()), 0});
+        config.insert(config.end(), autosave.begin(), autosave.end());
+        config.insert(config.end(), {10, 0, 10, 0, 65, 0});
+        folder.Write("DEFAULT.CFG", config);
+        const std::string dir = folder.Path().string();
+        const std::string env = display;
+        program = std::make_unique<Child>([&] {
+            if (chdir(dir.c_str()) != 0) return;
+            setenv("DISPLAY", env.c_str(), 1);
+            execl(CEREBRIX_BINARY_DIR "/cerebrix", "cerebrix", static_cast<char*>(nullptr));
+        });
+        const std::string found = Run("xdotool search --sync --onlyvisible --name '^Cerebrix$'");
+        return std::strtoul(found.c_str(), nullptr, 10);
+    }
+
+    // Pointer over window pixel (px, py), then a click of `button` (1 left, 3 right).
+    void Click(Window window, int px, int py, int button) const {
+        Run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(px) +
+            " " + std::to_string(py) + " sleep 0.1 click " + std::to_string(button) + " sleep 0.2");
+    }
+
+    // "New playing", and one cell marked: an unfinished game.
+    void StartGame(Window window) const {
+        std::this_thread::sleep_for(500ms);
+        Click(window, 320, 150, 1);
+        std::this_thread::sleep_for(800ms);
+        Click(window, CellX(0), CellY(0), 1);
+    }
+
     std::unique_ptr<Child> server;
+    std::unique_ptr<Child> program;
     std::string display;
     Display* x = nullptr;
     scenario::Folder folder;
 };
 
 TEST_F(WindowPlay, PointerPlaysAGameAndClosingTheWindowKeepsIt) {
-    // Without right/wrong pictures a mark shows as its plain colour; the autosave is named.
-    std::vector<uint8_t> config = {'0', '.', '5', '5', '\n', 0x0C, 0x05};
-    for (int color : {15, 145, 29, 0, 51, 205, 103, 28})
-        config.insert(config.end(), {uint8_t(color), 0});
     const std::string name = "windowed.asv";
-    config.insert(config.end(), {uint8_t(name.size()), 0});
-    config.insert(config.end(), name.begin(), name.end());
-    config.insert(config.end(), {10, 0, 10, 0, 65, 0});
-    folder.Write("DEFAULT.CFG", config);
-    const std::string dir = folder.Path().string();
-    const std::string env = display;
-    Child program([&] {
-        if (chdir(dir.c_str()) != 0) return;
-        setenv("DISPLAY", env.c_str(), 1);
-        execl(CEREBRIX_BINARY_DIR "/cerebrix", "cerebrix", static_cast<char*>(nullptr));
-    });
-
-    const std::string found = Run("xdotool search --sync --onlyvisible --name '^Cerebrix$'");
-    const Window window = std::strtoul(found.c_str(), nullptr, 10);
+    const Window window = StartProgram(name);
     ASSERT_NE(window, 0u);
     XWindowAttributes attributes{};
     ASSERT_NE(XGetWindowAttributes(x, window, &attributes), 0);
@@ -193,15 +212,8 @@ TEST_F(WindowPlay, PointerPlaysAGameAndClosingTheWindowKeepsIt) {
         return " --window " + std::to_string(window) + " " + std::to_string(px) + " " +
                std::to_string(py);
     };
-    auto click = [&](int px, int py, int button) {
-        Run("xdotool mousemove" + at(px, py) + " sleep 0.1 click " + std::to_string(button) +
-            " sleep 0.2");
-    };
-    std::this_thread::sleep_for(500ms);
-    click(320, 150, 1);  // "New playing"
-    std::this_thread::sleep_for(800ms);
-    click(CellX(0), CellY(0), 1);
-    click(CellX(1), CellY(0), 3);
+    StartGame(window);
+    Click(window, CellX(1), CellY(0), 3);
     Run("xdotool mousemove" + at(CellX(5), CellY(5)) + " sleep 0.5");
     const Dump pointed = Screen("pointed.xwd");
     Run("xdotool mousemove" + at(600, 470) + " sleep 0.5");
@@ -229,8 +241,54 @@ TEST_F(WindowPlay, PointerPlaysAGameAndClosingTheWindowKeepsIt) {
     EXPECT_EQ(changedBeside, 0);
 
     CloseWindow(window);
-    EXPECT_EQ(program.WaitFor(10s), 0);
+    EXPECT_EQ(program->WaitFor(10s), 0);
     EXPECT_TRUE(folder.Has(name)) << "the game left no autosave";
+}
+
+// A closed terminal or session, the X server going away, or another program destroying the
+// window or cutting its connection: each leaves as the close box does, the game kept.
+TEST_F(WindowPlay, HangUpKeepsTheGameAsClosingDoes) {
+    const std::string name = "hangup.asv";
+    const Window window = StartProgram(name);
+    ASSERT_NE(window, 0u);
+    StartGame(window);
+    kill(program->pid, SIGHUP);
+    EXPECT_EQ(program->WaitFor(10s), 0);
+    EXPECT_TRUE(folder.Has(name)) << "SIGHUP left no autosave";
+}
+
+TEST_F(WindowPlay, AWindowDestroyedByAnotherProgramKeepsTheGame) {
+    const std::string name = "destroyed.asv";
+    const Window window = StartProgram(name);
+    ASSERT_NE(window, 0u);
+    StartGame(window);
+    XDestroyWindow(x, window);
+    XFlush(x);
+    EXPECT_EQ(program->WaitFor(10s), 0);
+    EXPECT_TRUE(folder.Has(name)) << "a destroyed window left no autosave";
+}
+
+TEST_F(WindowPlay, AConnectionCutByAnotherProgramKeepsTheGame) {
+    const std::string name = "killed.asv";
+    const Window window = StartProgram(name);
+    ASSERT_NE(window, 0u);
+    StartGame(window);
+    XKillClient(x, window);
+    XFlush(x);
+    EXPECT_EQ(program->WaitFor(10s), 0);
+    EXPECT_TRUE(folder.Has(name)) << "a cut connection left no autosave";
+}
+
+TEST_F(WindowPlay, TheXServerGoingAwayKeepsTheGame) {
+    const std::string name = "server.asv";
+    const Window window = StartProgram(name);
+    ASSERT_NE(window, 0u);
+    StartGame(window);
+    XCloseDisplay(x);  // this test's own connection would end the test with it
+    x = nullptr;
+    kill(server->pid, SIGTERM);
+    EXPECT_EQ(program->WaitFor(10s), 0);
+    EXPECT_TRUE(folder.Has(name)) << "a lost X server left no autosave";
 }
 
 TEST(WindowStart, WithoutADisplayEndsWithStatus1) {
