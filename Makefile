@@ -1,29 +1,64 @@
 # Cerebrix: `make play` and `make test` install what is missing, build and run.
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libx11-dev libpng-dev \
-	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy
+# What the game needs to build, install and run: `make play` and `make install` get only these.
+GAME_PACKAGES := cmake g++ make libsdl2-dev libpng-dev
+# The tests, tools and packaging besides: `make test` gets these too.
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libx11-dev \
+	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy \
+	desktop-file-utils appstream groff-base dpkg-dev file
+PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+PREFIX ?= /usr/local
 
-.PHONY: deps build build-san play test test-plain test-san fuzzers fuzz fuzz-long format format-check tidy bench clean
+.PHONY: deps deps-game build build-game build-san play install package test test-plain test-san \
+	fuzzers fuzz fuzz-long format format-check tidy bench clean
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+# Installs whichever of the packages given are missing.
+define install_missing
+	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+deps-game:
+	$(call install_missing,$(GAME_PACKAGES))
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 	cmake --build build -j $(JOBS)
+
+# The game alone, in a folder of its own so that it never turns the tests off in build/; a
+# newer compiler's new warning must not stop a player's build.
+build-game: deps-game
+	cmake -S . -B build-game -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	  -DCEREBRIX_WERROR=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 
 build-san: deps
 	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DCEREBRIX_SANITIZE=ON >/dev/null
 	cmake --build build-san -j $(JOBS)
 
-play: build
-	./build/cerebrix
+play: build-game
+	cmake --build build-game -j $(JOBS) --target cerebrix
+	./build-game/cerebrix
+
+# PREFIX=$$HOME/.local needs no root; a prefix the user cannot write is installed with sudo.
+install: build-game
+	cmake --build build-game -j $(JOBS) --target cerebrix desktop_icons manual
+	@if mkdir -p "$(PREFIX)" 2>/dev/null && [ -w "$(PREFIX)" ]; then \
+	  cmake --install build-game; \
+	else \
+	  $(SUDO) cmake --install build-game; \
+	fi
+
+# A Debian package of what `make install` installs, into build/.
+package: build
+	cd build && cpack -G DEB
 
 test-plain: build
 	cd build && ctest -j $(JOBS) --output-on-failure
@@ -76,4 +111,4 @@ format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-san build-fuzz
+	rm -rf build build-game build-san build-fuzz

@@ -1,0 +1,62 @@
+# cmake --install: the program, its desktop entry, hicolor icons, AppStream metainfo, manual page.
+include(GNUInstallDirs)
+
+# The version is the program's own version text, which its files carry.
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/files/game_settings.h _version_line REGEX "kVersionText\\[\\] = ")
+string(REGEX REPLACE ".*\"([0-9.]+)\".*" "\\1" CEREBRIX_VERSION "${_version_line}")
+set(CEREBRIX_RELEASE_DATE 2026-12-24)
+set(CEREBRIX_APP_ID org.example.cerebrix)
+set(CEREBRIX_HOMEPAGE "https://example.org/cerebrix" CACHE STRING "Home page the metainfo names")
+set(CEREBRIX_ICON_SIZES 16 32 48 64 128 256)
+
+install(TARGETS cerebrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(_desktop_dir ${CMAKE_BINARY_DIR}/desktop)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/cerebrix.desktop.in
+  ${_desktop_dir}/${CEREBRIX_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/cerebrix.metainfo.xml.in
+  ${_desktop_dir}/${CEREBRIX_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${_desktop_dir}/${CEREBRIX_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_desktop_dir}/${CEREBRIX_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icons are drawn from the game's own art at build time, in the theme's folder layout.
+find_package(PNG REQUIRED)
+add_executable(icongen tools/icongen.cpp)
+target_link_libraries(icongen PRIVATE cerebrix_flags cerebrix_graphics PNG::PNG)
+set(_icon_dir ${CMAKE_BINARY_DIR}/icons)
+set(_icons)
+foreach(_size ${CEREBRIX_ICON_SIZES})
+  list(APPEND _icons ${_icon_dir}/${_size}x${_size}/apps/${CEREBRIX_APP_ID}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${_icons}
+  COMMAND icongen ${_icon_dir} ${CEREBRIX_APP_ID} ${CEREBRIX_ICON_SIZES}
+  DEPENDS icongen
+  COMMENT "Drawing the desktop icons"
+  VERBATIM)
+add_custom_target(desktop_icons ALL DEPENDS ${_icons})
+install(DIRECTORY ${_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+# The manual page follows the usage table that --help prints.
+add_executable(mangen tools/mangen.cpp)
+target_include_directories(mangen PRIVATE src ${GENERATED_DIR})
+target_link_libraries(mangen PRIVATE cerebrix_flags)
+set(_manual ${CMAKE_BINARY_DIR}/man/cerebrix.6)
+add_custom_command(
+  OUTPUT ${_manual}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+  COMMAND mangen ${_manual} ${CEREBRIX_RELEASE_DATE}
+  DEPENDS mangen
+  COMMENT "Writing the manual page"
+  VERBATIM)
+add_custom_target(manual ALL DEPENDS ${_manual})
+install(FILES ${_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The install test installs the build tree into a folder of its own.
+if(TARGET cerebrix_tests)
+  add_dependencies(cerebrix_tests desktop_icons manual)
+  target_compile_definitions(cerebrix_tests PRIVATE
+    CEREBRIX_CMAKE_COMMAND="${CMAKE_COMMAND}" CEREBRIX_APP_ID="${CEREBRIX_APP_ID}")
+endif()

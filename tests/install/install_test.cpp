@@ -1,0 +1,173 @@
+// The installed game: the tree cmake --install makes, its desktop files, icons and manual, and
+// the installed program keeping its files in the data folder.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "scenario/virtual_display.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+std::string IconPath(int size) {
+    const std::string side = std::to_string(size);
+    return "share/icons/hicolor/" + side + "x" + side + "/apps/" CEREBRIX_APP_ID ".png";
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The build tree installed into a temporary prefix, removed when the test ends.
+class Installed : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "cerebrix-install-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        base = pattern;
+        prefix = base / "prefix";
+        const std::string command = std::string(CEREBRIX_CMAKE_COMMAND) + " --install " +
+                                    CEREBRIX_BINARY_DIR + " --prefix " + prefix.string() + " > " +
+                                    (base / "install.log").string() + " 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(base / "install.log");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(base, ignored);
+    }
+    // A command's standard output and error together, and whether it succeeded.
+    bool Check(const std::string& command, std::string& output) const {
+        const fs::path log = base / "check.log";
+        const bool ok = std::system((command + " > " + log.string() + " 2>&1").c_str()) == 0;
+        output = ReadText(log);
+        return ok;
+    }
+
+    fs::path base, prefix;
+};
+
+TEST_F(Installed, TreeHoldsTheProgramDesktopFilesIconsAndManualAndNothingElse) {
+    std::set<std::string> expected = {
+        "bin/cerebrix",
+        "share/applications/" CEREBRIX_APP_ID ".desktop",
+        "share/metainfo/" CEREBRIX_APP_ID ".metainfo.xml",
+        "share/man/man6/cerebrix.6",
+    };
+    for (int size : kIconSizes) expected.insert(IconPath(size));
+    std::set<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(prefix))
+        if (!entry.is_directory()) found.insert(fs::relative(entry.path(), prefix).string());
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(access((prefix / "bin/cerebrix").c_str(), X_OK), 0);
+}
+
+TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
+    const fs::path desktop = prefix / "share/applications" / CEREBRIX_APP_ID ".desktop";
+    const std::string entry = ReadText(desktop);
+    EXPECT_NE(entry.find("\nExec=cerebrix --home\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nCategories=Game;LogicGame;\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nIcon=" CEREBRIX_APP_ID "\n"), std::string::npos) << entry;
+
+    if (!scenario::OnPath("desktop-file-validate") || !scenario::OnPath("appstreamcli"))
+        GTEST_SKIP() << "needs desktop-file-validate and appstreamcli";
+    std::string output;
+    EXPECT_TRUE(Check("desktop-file-validate " + desktop.string(), output)) << output;
+    const fs::path metainfo = prefix / "share/metainfo" / CEREBRIX_APP_ID ".metainfo.xml";
+    EXPECT_TRUE(Check("appstreamcli validate --no-net " + metainfo.string(), output)) << output;
+}
+
+TEST_F(Installed, IconsAreTheSizesTheirFoldersNameAndShowAPictureOnTransparency) {
+    for (int size : kIconSizes) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, (prefix / IconPath(size)).c_str()))
+            << size;
+        EXPECT_EQ(image.width, static_cast<unsigned>(size));
+        EXPECT_EQ(image.height, static_cast<unsigned>(size));
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << size;
+        int opaque = 0, clear = 0;
+        for (size_t i = 3; i < pixels.size(); i += 4) {
+            if (pixels[i] == 255) ++opaque;
+            if (pixels[i] == 0) ++clear;
+        }
+        EXPECT_GT(opaque, size * size / 4) << size;
+        EXPECT_GT(clear, 0) << size;
+        EXPECT_EQ(opaque + clear, size * size) << size;
+    }
+}
+
+TEST_F(Installed, ManualPageRendersCleanlyWithEverySection) {
+    if (!scenario::OnPath("groff")) GTEST_SKIP() << "needs groff";
+    const fs::path page = prefix / "share/man/man6/cerebrix.6";
+    std::string warnings, text;
+    ASSERT_TRUE(Check("groff -man -ww -z " + page.string(), warnings));
+    EXPECT_EQ(warnings, "");
+    ASSERT_TRUE(Check("groff -man -Tutf8 -P-cbou " + page.string(), text));
+    for (const char* section :
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT", "FILES", "EXIT STATUS"}) {
+        EXPECT_NE(text.find("\n" + std::string(section) + "\n"), std::string::npos) << section;
+    }
+    for (const char* word : {"-cFILE", "--home", "XDG_DATA_HOME", "DEFAULT.CFG", "255"})
+        EXPECT_NE(text.find(word), std::string::npos) << word;
+}
+
+TEST_F(Installed, ProgramWithHomeKeepsItsFilesInTheDataFolderAndNoneInTheCurrentOne) {
+    if (!scenario::OnPath("Xvfb") || !scenario::OnPath("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const scenario::VirtualDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    const fs::path current = base / "current", dataHome = base / "data";
+    fs::create_directories(current);
+    const std::string program = (prefix / "bin/cerebrix").string();
+    scenario::Child game([&] {
+        if (chdir(current.c_str()) != 0) return;
+        setenv("DISPLAY", display.Name().c_str(), 1);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        execl(program.c_str(), "cerebrix", "--home", static_cast<char*>(nullptr));
+    });
+    const std::string found =
+        display.Run("xdotool search --sync --onlyvisible --name '^Cerebrix$'");
+    const std::string window = std::to_string(std::strtoul(found.c_str(), nullptr, 10));
+    ASSERT_NE(window, "0");
+    auto click = [&](int x, int y) {
+        display.Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+                    std::to_string(y) + " sleep 0.1 click 1 sleep 0.3");
+    };
+    std::this_thread::sleep_for(500ms);
+    click(320, 150);  // "New playing"
+    std::this_thread::sleep_for(800ms);
+    click(279, 178);                              // the first cell of the 10 x 10 field
+    display.Run("xdotool key Escape sleep 0.8");  // leaves the game: the autosave is written
+    display.Run("xdotool key Escape");            // quits from the main menu
+    EXPECT_EQ(game.WaitFor(10s), 0);
+
+    const fs::path data = dataHome / "cerebrix";
+    EXPECT_TRUE(fs::is_regular_file(data / "DEFAULT.CFG"));
+    int autosaves = 0;
+    if (fs::is_directory(data))
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().extension() == ".asv") ++autosaves;
+    EXPECT_EQ(autosaves, 1);
+    EXPECT_TRUE(fs::is_empty(current));
+}
+
+}  // namespace
