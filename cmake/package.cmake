@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_NAME cerebrix)
 set(CPACK_PACKAGE_VERSION ${CEREBRIX_VERSION})
 set(CPACK_PACKAGE_CONTACT "${CEREBRIX_CREATOR_NAME} <${CEREBRIX_CONTACT_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture-logic puzzle game from the DOS era")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Find the hidden picture from the clues of its rows and columns: random puzzles or maps "
   "drawn in the built-in editor, saved, loaded and autosaved games, in Russian or English.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${CEREBRIX_HOMEPAGE})
