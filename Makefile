@@ -76,24 +76,11 @@ fuzzers: deps
 fuzz: fuzzers
 	cd build-fuzz && ctest -L fuzz -j $(JOBS) --output-on-failure
 
-# Every fuzz target for FUZZ_SECONDS (10 minutes), side by side, each from its seed corpus and
-# what earlier long runs found (build-fuzz/long/TARGET/corpus); crashes land beside its log.
+# Every fuzz target for FUZZ_SECONDS (10 minutes) side by side, then the source lines each
+# corpus covers; what the runs find is kept in build-fuzz/long/TARGET, crashes beside its log.
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS := config map game password
 fuzz-long: fuzzers
-	@for t in $(FUZZ_TARGETS); do \
-	  d=build-fuzz/long/$$t; mkdir -p $$d/corpus $$d/work; \
-	  ( cd $$d/work && ../../../fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -seed=1 -max_len=1024 \
-	      -print_final_stats=1 -artifact_prefix=../ ../corpus $(CURDIR)/tests/fuzz/corpus/$$t \
-	      >../log.txt 2>&1; echo $$? >../status ) & \
-	done; wait; failed=0; \
-	for t in $(FUZZ_TARGETS); do \
-	  d=build-fuzz/long/$$t; \
-	  echo "$$t: $$(grep -E '^#[0-9]+' $$d/log.txt | tail -1 | cut -c1-80)" \
-	    "runs $$(sed -n 's/^stat::number_of_executed_units: *//p' $$d/log.txt)" \
-	    "status $$(cat $$d/status)"; \
-	  [ "$$(cat $$d/status)" = 0 ] || failed=1; \
-	done; exit $$failed
+	tools/fuzz_long.sh $(FUZZ_SECONDS) $(JOBS)
 
 test: format-check test-plain test-san fuzz
 
@@ -111,4 +98,4 @@ format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-game build-san build-fuzz
+	rm -rf build build-game build-san build-fuzz build-fuzz-cov
