@@ -39,6 +39,9 @@ inline constexpr UsageEntry kUsageEnvironment[] = {
      "With --home, the folder that holds the cerebrix folder; ~/.local/share when unset or not "
      "an absolute path."},
     {"HOME", "", "With --home and no XDG_DATA_HOME, the home folder."},
+    {"SDL_VIDEODRIVER", "",
+     "The window's video driver; only when it is set does SDL's offscreen or dummy driver count "
+     "as a display."},
 };
 
 inline constexpr std::string_view kUsageFilesNote =
