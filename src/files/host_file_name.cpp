@@ -2,21 +2,19 @@
 #include "files/host_file_name.h"
 
 #include <array>
+#include <cstddef>
 
 #include "platform/cp866.h"
 
 namespace {
 
-constexpr char32_t kLastCodePoint = 0x2600;  // past every character of the code page
-
-// The UTF-8 text of each byte 0x80..0xFF, read back from the one code page 866 table.
+// The UTF-8 text of each byte 0x80..0xFF, from the one code page 866 table.
 const std::array<std::string, 128>& HighHalf() {
     static const std::array<std::string, 128> table = [] {
         std::array<std::string, 128> utf8;
-        for (char32_t c = 0x80; c < kLastCodePoint; ++c) {
-            const int byte = platform::UnicodeToCp866(c);
-            if (byte < 0x80 || !utf8[byte - 0x80].empty()) continue;
-            std::string& text = utf8[byte - 0x80];
+        for (std::size_t i = 0; i < utf8.size(); ++i) {
+            const char32_t c = platform::kCp866HighHalf[i];
+            std::string& text = utf8[i];
             if (c < 0x800) {
                 text += static_cast<char>(0xC0 | (c >> 6));
             } else {
