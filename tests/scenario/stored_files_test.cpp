@@ -63,6 +63,20 @@ TEST(StoredFiles, DefaultSizeTheScreenCannotShowPlaysTenByTenAndStaysStored) {
     }
 }
 
+TEST(StoredFiles, AutosaveUnderTheLongestNameIsWrittenAndRestored) {
+    Folder folder;
+    const std::string name = std::string(251, 'a') + ".asv";
+    folder.Write("DEFAULT.CFG", Config(name, 10, 10, 65));
+    const auto result =
+        folder.Run(std::string(kLeaveAGame) + Click(177, 222) + "wait 300\nshot restored.png\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(folder.Read(name).size(), 6u + 2 * 100 + 4);
+    // The configuration and the game: no temporary file is left beside them.
+    EXPECT_EQ(folder.FilesEndingWith("").size(), 2u);
+    FillTextTable(true);
+    EXPECT_TRUE(Shows(folder.LoadShot("restored.png"), textTable.loadedOk));
+}
+
 TEST(StoredFiles, StoredAutosaveNameLeadingOutOfTheFolderIsReplacedByAFreshOne) {
     Folder elsewhere;
     const std::string outsideName = elsewhere.Path().filename().string() + "-x";
