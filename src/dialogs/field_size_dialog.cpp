@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int16_t kOvalOutline = 1;
-constexpr int16_t kColorFieldRing = 30, kColorFieldRingOuter = 26;
 constexpr int16_t kColorPercentBox = 153;
 constexpr int16_t kColorTitleShadow = 32, kColorTitle = 78;
 constexpr int16_t kColorFieldTitles = 9;
@@ -28,6 +27,13 @@ constexpr int16_t kColorButtonFace = 5, kColorButtonLabel = 70;
 constexpr int16_t kColorButtonLight = 37, kColorButtonDark = 108;
 constexpr int16_t kPassMs = 50;
 constexpr int16_t kClosingMs = 200;
+
+// From the columns field's centre, its ring; from the percent oval's, its frame of stars.
+constexpr Offsets kColumnsFieldRing{-41, -25, 41, 50};
+constexpr Offsets kPercentFrame{-92, -45, 92, 28};
+// The hints stand below the fields' middle, "Number of" above it.
+constexpr int16_t kNumberOfAbove = 30;
+constexpr int16_t kPlusHintBelow = 25, kMinusHintBelow = 35;
 
 struct Geometry {
     int16_t width, height, centreX;
@@ -66,22 +72,16 @@ void DrawPage(const Geometry& geo) {
     const int16_t columnsX = geo.columnsX, rowsX = geo.rowsX, numbersY = geo.numbersY;
     const int16_t percentY = geo.percentY, centreX = geo.centreX;
     cleardevice();
-    // Each number field in a light ring, with a dark one a pixel outside it.
-    const Rect rings[] = {
-        {int16_t(columnsX - 41), int16_t(numbersY - 25), int16_t(columnsX + 41),
-         int16_t(numbersY + 50)},
-        {int16_t(rowsX - 30), int16_t(numbersY - 35), int16_t(rowsX + 70), int16_t(numbersY + 35)},
-    };
-    setcolor(kColorFieldRing);
-    for (const Rect& r : rings) rectangle(r.left, r.top, r.right, r.bottom);
-    setcolor(kColorFieldRingOuter);
-    for (const Rect& r : rings) rectangle(r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
+    DrawFieldRings(Around(columnsX, numbersY, kColumnsFieldRing),
+                   Around(rowsX, numbersY, kRowsFieldRing));
 
+    const Rect titleBar = Around(centreX, percentY, kPercentTitleBar);
     setfillstyle(kSolidFill, kColorPercentBox);
-    bar(centreX - 90, percentY - 43, centreX + 90, percentY - 23);
+    bar(titleBar.left, titleBar.top, titleBar.right, titleBar.bottom);
+    const Rect frame = Around(centreX, percentY, kPercentFrame);
     mBitmap* star = &Picture(kPictureSmallStar);
-    DrawBitmapFrame(centreX - 92, percentY - 45, centreX + 92, percentY + 28, star, star, star,
-                    star, star, star, star, star);
+    DrawBitmapFrame(frame.left, frame.top, frame.right, frame.bottom, star, star, star, star, star,
+                    star, star, star);
     DrawBitmapFrameSet(50, 20, geo.width - 30, geo.height / 2, kFrameDialogPanel);
 
     settextstyle(kFontStandard, kHorizontal, 1);
@@ -93,15 +93,15 @@ void DrawPage(const Geometry& geo) {
 
     settextjustify(kJustifyCentre, kJustifyCentre);
     setcolor(kColorFieldTitles);
-    outtextxy(columnsX, numbersY - 15, textTable.columnsWord);
-    outtextxy(rowsX, numbersY - 15, textTable.rowsWord);
+    outtextxy(columnsX, numbersY - kFieldTitleAbove, textTable.columnsWord);
+    outtextxy(rowsX, numbersY - kFieldTitleAbove, textTable.rowsWord);
     setcolor(kColorNumberOf);
-    outtextxy(centreX, numbersY - 30, textTable.numberOf);
+    outtextxy(centreX, numbersY - kNumberOfAbove, textTable.numberOf);
     setcolor(kColorHints);
-    outtextxy(centreX, numbersY + 25, textTable.plusFiveHint);
-    outtextxy(centreX, numbersY + 35, textTable.minusFiveHint);
+    outtextxy(centreX, numbersY + kPlusHintBelow, textTable.plusFiveHint);
+    outtextxy(centreX, numbersY + kMinusHintBelow, textTable.minusFiveHint);
     setcolor(kColorPercentTitle);
-    outtextxy(centreX, percentY - 30, textTable.percentBlack);
+    outtextxy(centreX, percentY - kPercentTitleAbove, textTable.percentBlack);
 
     DrawStepButtons(geo.areas.data(), kStepColors);
     const std::pair<int, const char*> buttons[] = {{kSizeCancel, textTable.cancel},

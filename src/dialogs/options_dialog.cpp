@@ -32,7 +32,6 @@ constexpr int16_t kColorSizeText = 38;
 constexpr int16_t kColorOvalOutline = 108;
 constexpr int16_t kColorEditorErase = 0;
 constexpr int16_t kColorEditorFrame = 39;
-constexpr int16_t kColorFieldRing = 30, kColorFieldRingOuter = 26;
 constexpr int16_t kColorPercentBox = 41;
 constexpr int16_t kColorPercentTitle = 16;
 constexpr StepButtonColors kStepColors{5, 37, 108};
@@ -54,6 +53,12 @@ constexpr int16_t kSizeTitleY = 30, kSizeLineY = 50, kPercentLineY = 65;
 // Where the size text stood, erased when the editor opens.
 constexpr int16_t kSizeTextTop = 32, kSizeTextBottom = 65;
 constexpr int16_t kEditorFrameTop = 31;
+
+// The size editor, from its anchors: the frame around it reaches this far left of the columns
+// field, right of the rows field and below both; the columns field's ring; the percent frame.
+constexpr int16_t kEditorFrameLeft = 45, kEditorFrameRight = 75, kEditorFrameBelow = 50;
+constexpr Offsets kColumnsFieldRing{-38, -22, 38, 47};
+constexpr Offsets kPercentFrame{-92, -45, 92, 26};
 
 // The page's places on the open screen.
 struct Geometry {
@@ -174,28 +179,23 @@ struct Page {
         bar(geo.quarterX, kSizeTextTop, change.left, kSizeTextBottom);
         bar(change.left, change.top, change.right, change.bottom);
         Outline(kColorEditorFrame, change.left, change.top, change.right, change.bottom);
-        Outline(kColorEditorFrame, columnsX - 45, kEditorFrameTop, rowsX + 75, numbersY + 50);
-        // Each number field in a light ring, with a dark one a pixel outside it.
-        const Rect rings[] = {
-            {int16_t(columnsX - 38), int16_t(numbersY - 22), int16_t(columnsX + 38),
-             int16_t(numbersY + 47)},
-            {int16_t(rowsX - 30), int16_t(numbersY - 35), int16_t(rowsX + 70),
-             int16_t(numbersY + 35)},
-        };
-        for (const Rect& r : rings) Outline(kColorFieldRing, r.left, r.top, r.right, r.bottom);
-        for (const Rect& r : rings)
-            Outline(kColorFieldRingOuter, r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
+        Outline(kColorEditorFrame, columnsX - kEditorFrameLeft, kEditorFrameTop,
+                rowsX + kEditorFrameRight, numbersY + kEditorFrameBelow);
+        DrawFieldRings(Around(columnsX, numbersY, kColumnsFieldRing),
+                       Around(rowsX, numbersY, kRowsFieldRing));
+        const Rect titleBar = Around(centreX, percentY, kPercentTitleBar);
         setfillstyle(kSolidFill, kColorPercentBox);
-        bar(centreX - 90, percentY - 43, centreX + 90, percentY - 23);
-        Outline(kColorPercentBox, centreX - 92, percentY - 45, centreX + 92, percentY + 26);
+        bar(titleBar.left, titleBar.top, titleBar.right, titleBar.bottom);
+        const Rect frame = Around(centreX, percentY, kPercentFrame);
+        Outline(kColorPercentBox, frame.left, frame.top, frame.right, frame.bottom);
 
         settextstyle(kFontStandard, kHorizontal, 1);
         settextjustify(kJustifyCentre, kJustifyCentre);
         setcolor(kColorSizeText);
-        outtextxy(columnsX, numbersY - 15, textTable.columnsWord);
-        outtextxy(rowsX, numbersY - 15, textTable.rowsWord);
+        outtextxy(columnsX, numbersY - kFieldTitleAbove, textTable.columnsWord);
+        outtextxy(rowsX, numbersY - kFieldTitleAbove, textTable.rowsWord);
         setcolor(kColorPercentTitle);
-        outtextxy(centreX, percentY - 30, textTable.percentBlack);
+        outtextxy(centreX, percentY - kPercentTitleAbove, textTable.percentBlack);
 
         DrawStepButtons(geo.areas.data(), kStepColors);
     }

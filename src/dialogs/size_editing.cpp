@@ -14,6 +14,7 @@ namespace {
 constexpr int16_t kNumberColor = 101;
 constexpr int16_t kStepOutlineColor = 8;
 constexpr int16_t kStepLabelColor = 0;
+constexpr int16_t kRingColor = 30, kOuterRingColor = 26;
 
 void DrawNumber(int16_t x, int16_t y, int16_t value) {
     char number[16];
@@ -58,6 +59,14 @@ std::array<Rect, kSizeEditorAreaCount> SizeEditorAreas(const SizeEditorPlace& pl
              {int16_t(px + 50), int16_t(py - 10), int16_t(px + 70), int16_t(py + 10)},
              {int16_t(px - 70), int16_t(py - 10), int16_t(px - 50), int16_t(py + 10)},
              {10, int16_t(h - 50), 100, int16_t(h - 30)}}};
+}
+
+void DrawFieldRings(const Rect& columnsRing, const Rect& rowsRing) {
+    setcolor(kRingColor);
+    for (const Rect& r : {columnsRing, rowsRing}) rectangle(r.left, r.top, r.right, r.bottom);
+    setcolor(kOuterRingColor);
+    for (const Rect& r : {columnsRing, rowsRing})
+        rectangle(r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
 }
 
 void DrawStepButtons(const Rect* areas, const StepButtonColors& colors) {

@@ -36,6 +36,23 @@ inline bool IsSizeButton(int area) {
     return area >= kSizeColumnsPlus && area <= kSizePercentMinus;
 }
 
+// A rectangle by the distances of its edges from an anchor point.
+struct Offsets {
+    int16_t left, top, right, bottom;
+};
+
+inline Rect Around(int x, int y, const Offsets& o) {
+    return {int16_t(x + o.left), int16_t(y + o.top), int16_t(x + o.right), int16_t(y + o.bottom)};
+}
+
+// From the rows field's centre, its ring on both pages.
+inline constexpr Offsets kRowsFieldRing{-30, -35, 70, 35};
+// From the percent oval's centre: the bar behind the percent title, and the title's height.
+inline constexpr Offsets kPercentTitleBar{-90, -43, 90, -23};
+inline constexpr int16_t kPercentTitleAbove = 30;
+// The titles "columns" and "rows" stand this far above their fields.
+inline constexpr int16_t kFieldTitleAbove = 15;
+
 // The colours a page gives its six +/- buttons.
 struct StepButtonColors {
     int16_t face, light, dark;
@@ -43,6 +60,8 @@ struct StepButtonColors {
 
 // "Cancel", the six +/- buttons and "Apply" on a screen of height h.
 std::array<Rect, kSizeEditorAreaCount> SizeEditorAreas(const SizeEditorPlace& place, int16_t h);
+// Each number field in a light ring, with a dark one a pixel outside it.
+void DrawFieldRings(const Rect& columnsRing, const Rect& rowsRing);
 // Each +/- button of the page's areas (in SizeEditorArea order): an oval of the face colour,
 // its "+" or "-", and its frame.
 void DrawStepButtons(const Rect* areas, const StepButtonColors& colors);
