@@ -1,0 +1,358 @@
+// The browser backend: the indexed framebuffer shown on the page's canvas.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "platform/adapter.h"
+#include "platform/browser_keys.h"
+#include "platform/frame_convert.h"
+#include "platform/mouse_model.h"
+#include "platform/palette.h"
+#include "platform/platform.h"
+#include "platform/web/web_page.h"
+
+namespace platform {
+
+namespace {
+
+constexpr size_t kKeyBufferLimit = 64;
+constexpr double kPresentEveryMs = 16;
+// A loop that polls without waiting still lets the page deliver its events this often.
+constexpr double kLongestBusyMs = 50;
+constexpr int kTileSize = 16;
+
+struct Page {
+    bool open = false;
+    int width = 0, height = 0, colors = 0;
+    std::vector<uint8_t> frame;
+    std::vector<uint8_t> shownFrame;
+    std::vector<uint32_t> rgba;  // what the canvas shows, in the canvas's byte order
+    ShownTable table{};
+    bool needsPresent = true;
+    double lastPresentMs = -1e9;
+    double lastYieldMs = 0;
+
+    int pointerX = 0, pointerY = 0;  // the pixel of the mode under the pointer
+    int buttons = 0;
+    int unseenPress = 0;     // went down since the last button poll
+    int pendingRelease = 0;  // went up before the press was seen
+    bool alt = false;
+    std::deque<uint16_t> keys;
+    MouseModel model;
+
+    std::function<void()> quitHandler;
+    bool quitRequested = false;
+    bool quitting = false;
+};
+
+Page& P() {
+    static Page p;
+    return p;
+}
+
+// The page closes or reloads: leave the way a player would, before it goes. Nothing may wait
+// from here on, since the page does not come back to a sleeping program.
+void RequestQuit() {
+    Page& p = P();
+    if (p.quitting) return;
+    if (!p.quitHandler) std::exit(0);
+    p.quitting = true;
+    p.quitHandler();
+    p.quitting = false;
+}
+
+// Events arrive between the program's sleeps; a quit request is acted on at its next poll.
+void PumpEvents() {
+    if (P().quitRequested) RequestQuit();
+}
+
+void Sleep(int ms) {
+    Page& p = P();
+    PumpEvents();
+    if (p.quitting) return;
+    web_sleep(ms);
+    p.lastYieldMs = emscripten_get_now();
+    PumpEvents();
+}
+
+// Polls that never wait would keep the page from delivering input: give it a moment.
+void YieldIfBusy() {
+    if (emscripten_get_now() - P().lastYieldMs > kLongestBusyMs) Sleep(0);
+}
+
+// The canvas's own byte order is R, G, B, A: the shown table with red and blue swapped.
+ShownTable CanvasTable(int colors) {
+    ShownTable table = BuildShownTable(colors);
+    for (uint32_t& c : table) {
+        c = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+    }
+    return table;
+}
+
+// Compares the frame with the one shown tile by tile and puts each run of changed tiles of a
+// tile row as one rectangle; everything when nothing has been shown yet.
+void Present() {
+    Page& p = P();
+    if (!p.open) return;
+    const double now = emscripten_get_now();
+    if (now - p.lastPresentMs < kPresentEveryMs && !p.quitting) return;
+    p.lastPresentMs = now;
+    const bool all = p.shownFrame.size() != p.frame.size() || p.needsPresent;
+    if (all) p.shownFrame.assign(p.frame.size(), 0);
+    const int w = p.width, h = p.height;
+    auto tileChanged = [&](int tx, int ty) {
+        const int x0 = tx * kTileSize, x1 = std::min(w, x0 + kTileSize);
+        const int y1 = std::min(h, (ty + 1) * kTileSize);
+        for (int y = ty * kTileSize; y < y1; ++y) {
+            const size_t at = static_cast<size_t>(y) * w + x0;
+            if (std::memcmp(&p.frame[at], &p.shownFrame[at], x1 - x0) != 0) return true;
+        }
+        return false;
+    };
+    auto put = [&](int x, int y, int rw, int rh) {
+        const size_t at = static_cast<size_t>(y) * w + x;
+        ConvertFrame(&p.frame[at], rw, rh, w, p.table, &p.rgba[at], w);
+        for (int row = 0; row < rh; ++row) {
+            std::memcpy(&p.shownFrame[at + static_cast<size_t>(row) * w],
+                        &p.frame[at + static_cast<size_t>(row) * w], rw);
+        }
+        web_put_rect(p.rgba.data(), w, h, x, y, rw, rh);
+    };
+    if (all) {
+        put(0, 0, w, h);
+    } else {
+        const int tilesX = (w + kTileSize - 1) / kTileSize, tilesY = (h + kTileSize - 1) / kTileSize;
+        for (int ty = 0; ty < tilesY; ++ty) {
+            int tx = 0;
+            while (tx < tilesX) {
+                if (!tileChanged(tx, ty)) {
+                    ++tx;
+                    continue;
+                }
+                const int first = tx;
+                while (tx < tilesX && tileChanged(tx, ty)) ++tx;
+                const int x = first * kTileSize, y = ty * kTileSize;
+                put(x, y, std::min(w, tx * kTileSize) - x, std::min(h, y + kTileSize) - y);
+            }
+        }
+    }
+    p.needsPresent = false;
+}
+
+}  // namespace
+
+// ---- Display ----
+
+Adapter DetectedAdapter() {
+    return AdapterFromEnvironment().value_or(Adapter::Vesa);
+}
+
+bool OpenMode(int width, int height, int colors) {
+    if (!AdapterShowsMode(DetectedAdapter(), width, height, colors)) return false;
+    Page& p = P();
+    p.open = true;
+    p.width = width;
+    p.height = height;
+    p.colors = colors;
+    p.table = CanvasTable(colors);
+    p.frame.assign(static_cast<size_t>(width) * height, 0);
+    p.shownFrame.clear();
+    p.rgba.assign(p.frame.size(), 0);
+    p.needsPresent = true;
+    web_open_canvas(width, height);
+    return true;
+}
+
+void CloseMode() {
+    Page& p = P();
+    p.open = false;
+    p.width = p.height = p.colors = 0;
+    p.frame.clear();
+    p.shownFrame.clear();
+    p.rgba.clear();
+    web_close_canvas();
+}
+
+bool ModeOpen() {
+    return P().open;
+}
+uint8_t* Framebuffer() {
+    return P().open ? P().frame.data() : nullptr;
+}
+int Width() {
+    return P().width;
+}
+int Height() {
+    return P().height;
+}
+int Stride() {
+    return P().width;
+}
+int Colors() {
+    return P().colors;
+}
+
+Rgb ShownColor(uint8_t index) {
+    return PaletteColor(P().open ? P().colors : 256, index);
+}
+
+// ---- Mouse ----
+
+bool MousePresent() {
+    return true;
+}
+bool MouseReset() {
+    return true;
+}
+
+void MouseSetLimits(int minX, int maxX, int minY, int maxY) {
+    P().model.SetLimits(minX, maxX, minY, maxY);
+}
+
+int MouseButtons() {
+    PumpEvents();
+    YieldIfBusy();
+    Page& p = P();
+    const int state = p.buttons;
+    p.buttons &= ~p.pendingRelease;
+    p.pendingRelease = 0;
+    p.unseenPress = 0;
+    return state;
+}
+
+void MouseMotion(int& dx, int& dy) {
+    PumpEvents();
+    dx = dy = 0;
+    Page& p = P();
+    if (!p.open) return;
+    p.model.MotionTo(p.pointerX, p.pointerY, dx, dy);
+}
+
+MouseInfo MouseVersionInfo() {
+    // The pointer of the page stands in for a PS/2 mouse on line 12.
+    return {8, 0, 4, 12};
+}
+
+// ---- Keyboard ----
+
+bool KeyWaiting() {
+    PumpEvents();
+    YieldIfBusy();
+    return !P().keys.empty();
+}
+
+uint16_t ReadKey() {
+    PumpEvents();
+    while (P().keys.empty()) {
+        Present();
+        Sleep(5);
+    }
+    const uint16_t code = P().keys.front();
+    P().keys.pop_front();
+    return code;
+}
+
+bool AltHeld() {
+    PumpEvents();
+    return P().alt;
+}
+
+// ---- Clock ----
+
+LocalTime Now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+long SecondsNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return static_cast<long>(t + tm.tm_gmtoff);
+}
+
+void DelayMs(int ms) {
+    PumpEvents();
+    Present();
+    Sleep(ms > 0 ? ms : 0);
+}
+
+// ---- Operating system ----
+
+// A page has no system version of its own: it reports the last version the game was made for.
+OsVersion GetOsVersion() {
+    return {6, 22, 0};
+}
+
+void SetQuitHandler(std::function<void()> handler) {
+    P().quitHandler = std::move(handler);
+}
+
+}  // namespace platform
+
+// ---- What the page calls (between the program's sleeps) ----
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) {
+    platform::Page& p = platform::P();
+    p.pointerX = std::clamp(x, 0, std::max(p.width - 1, 0));
+    p.pointerY = std::clamp(y, 0, std::max(p.height - 1, 0));
+}
+
+// A click shorter than one poll still shows as a press, then a release.
+EMSCRIPTEN_KEEPALIVE void web_button(int bit, int down) {
+    platform::Page& p = platform::P();
+    if (down) {
+        p.buttons |= bit;
+        p.unseenPress |= bit;
+        p.pendingRelease &= ~bit;
+    } else if (p.unseenPress & bit) {
+        p.pendingRelease |= bit;
+    } else {
+        p.buttons &= ~bit;
+    }
+}
+
+// True when the key was the program's, so the page keeps it from the browser.
+EMSCRIPTEN_KEEPALIVE int web_key(const char* key, const char* code, int shift, int ctrl, int alt,
+                                 int meta) {
+    platform::Page& p = platform::P();
+    p.alt = alt != 0;
+    const uint16_t bios = platform::BiosCodeForBrowserKey(
+        key, code, {shift != 0, ctrl != 0, alt != 0, meta != 0});
+    if (bios == 0) return 0;
+    if (p.keys.size() < platform::kKeyBufferLimit) p.keys.push_back(bios);
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_alt(int held) {
+    platform::P().alt = held != 0;
+}
+
+// The page lost the keyboard and pointer: nothing stays held.
+EMSCRIPTEN_KEEPALIVE void web_release_all() {
+    platform::Page& p = platform::P();
+    for (int bit : {1, 2, 4}) {
+        if (p.buttons & bit) web_button(bit, 0);
+    }
+    p.alt = false;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_canvas_lost() {
+    platform::P().needsPresent = true;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_quit_request() {
+    platform::P().quitRequested = true;
+}
+
+}  // extern "C"
