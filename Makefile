@@ -7,11 +7,13 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libx11-dev \
 	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy \
 	desktop-file-utils appstream groff-base dpkg-dev file
 PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES)
+# The browser build and its test: the compiler, the linker's parser, the browser and its driver.
+WEB_PACKAGES := emscripten node-acorn chromium chromium-driver python3-selenium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PREFIX ?= /usr/local
 
 .PHONY: deps deps-game build build-game build-san play install package test test-plain test-san \
-	fuzzers fuzz fuzz-long format format-check tidy bench clean
+	fuzzers fuzz fuzz-long deps-web web test-web format format-check tidy bench clean
 
 # Installs whichever of the packages given are missing.
 define install_missing
@@ -28,6 +30,9 @@ deps:
 
 deps-game:
 	$(call install_missing,$(GAME_PACKAGES))
+
+deps-web:
+	$(call install_missing,$(WEB_PACKAGES))
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
@@ -82,7 +87,16 @@ FUZZ_SECONDS ?= 600
 fuzz-long: fuzzers
 	tools/fuzz_long.sh $(FUZZ_SECONDS) $(JOBS)
 
-test: format-check test-plain test-san fuzz
+# Debian's emscripten links only with its JavaScript parser on the node path.
+web: deps-web
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S cmake/web -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
+
+# The page served locally and played in headless Chromium; the headless program draws the references.
+test-web: build web
+	/usr/bin/python3 tests/web/browser_test.py build-web build/cerebrix-headless
+
+test: format-check test-plain test-san fuzz test-web
 
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
@@ -98,4 +112,4 @@ format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-game build-san build-fuzz build-fuzz-cov
+	rm -rf build build-game build-san build-fuzz build-fuzz-cov build-web

@@ -16,13 +16,13 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys{
-    NamedKey{"Escape", key::kEsc},       NamedKey{"Esc", key::kEsc},
-    NamedKey{"Enter", key::kEnter},      NamedKey{"Backspace", key::kBackspace},
-    NamedKey{"Home", key::kHome},        NamedKey{"End", key::kEnd},
-    NamedKey{"ArrowLeft", key::kLeft},   NamedKey{"ArrowRight", key::kRight},
-    NamedKey{"ArrowUp", key::kUp},       NamedKey{"ArrowDown", key::kDown},
-    NamedKey{"Delete", key::kDelete},    NamedKey{"Insert", key::kInsert},
-    NamedKey{"PageUp", key::kPgUp},      NamedKey{"PageDown", key::kPgDn},
+    NamedKey{"Escape", key::kEsc},     NamedKey{"Esc", key::kEsc},
+    NamedKey{"Enter", key::kEnter},    NamedKey{"Backspace", key::kBackspace},
+    NamedKey{"Home", key::kHome},      NamedKey{"End", key::kEnd},
+    NamedKey{"ArrowLeft", key::kLeft}, NamedKey{"ArrowRight", key::kRight},
+    NamedKey{"ArrowUp", key::kUp},     NamedKey{"ArrowDown", key::kDown},
+    NamedKey{"Delete", key::kDelete},  NamedKey{"Insert", key::kInsert},
+    NamedKey{"PageUp", key::kPgUp},    NamedKey{"PageDown", key::kPgDn},
 };
 
 // Shifted, Ctrl and Alt forms of the function keys have codes of their own on the BIOS.

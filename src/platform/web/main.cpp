@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     const std::unique_ptr<char, decltype(&std::free)> adapter(web_query_value("adapter"),
-                                                             &std::free);
+                                                              &std::free);
     if (adapter) setenv("CEREBRIX_ADAPTER", adapter.get(), 1);
     int status = 2;
     if (!platform::AdapterFromEnvironment()) {

@@ -127,7 +127,8 @@ void Present() {
     if (all) {
         put(0, 0, w, h);
     } else {
-        const int tilesX = (w + kTileSize - 1) / kTileSize, tilesY = (h + kTileSize - 1) / kTileSize;
+        const int tilesX = (w + kTileSize - 1) / kTileSize,
+                  tilesY = (h + kTileSize - 1) / kTileSize;
         for (int ty = 0; ty < tilesY; ++ty) {
             int tx = 0;
             while (tx < tilesX) {
@@ -327,8 +328,8 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* key, const char* code, int shift, i
                                  int meta) {
     platform::Page& p = platform::P();
     p.alt = alt != 0;
-    const uint16_t bios = platform::BiosCodeForBrowserKey(
-        key, code, {shift != 0, ctrl != 0, alt != 0, meta != 0});
+    const uint16_t bios =
+        platform::BiosCodeForBrowserKey(key, code, {shift != 0, ctrl != 0, alt != 0, meta != 0});
     if (bios == 0) return 0;
     if (p.keys.size() < platform::kKeyBufferLimit) p.keys.push_back(bios);
     return 1;

@@ -1,0 +1,349 @@
+#!/usr/bin/python3
+"""The browser build played in headless Chromium: menu, marks kept over a reload, a saved map, EGA.
+
+Usage: browser_test.py BUILD_WEB_DIR HEADLESS_PROGRAM [--figures]
+"""
+import functools
+import gzip
+import http.server
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.mouse_button import MouseButton
+from selenium.webdriver.common.keys import Keys
+
+WEB_DIR = HEADLESS = None
+
+# Places on the 640 x 480 screens, as the scenario tests know them.
+LOGO_PIXEL, LOGO_COLOR = (250, 36), (255, 190, 0)
+NEW_PLAYING, LOAD, RESTORE, CREATE, EXIT = (320, 150), (134, 95), (177, 222), (92, 390), (320, 450)
+STOP, SAVE, AWAY = (37, 15), (55, 50), (600, 470)
+FIELD_LEFT, FIELD_TOP, CELL = 270, 169, 18
+UNMARKED, BLACK, WHITE = (170, 170, 170), (0, 0, 0), (255, 255, 255)
+# The EGA question's window on the 640 x 350 screen.
+EGA_WINDOW = (202, 146, 438, 204)
+# The notice over the editor's field after its save.
+SAVE_MESSAGE = (230, 205, 410, 275)
+
+
+def cell(column, row):
+    return FIELD_LEFT + CELL * column + 9, FIELD_TOP + CELL * row + 9
+
+
+def serve(folder):
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
+                                             functools.partial(Quiet, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def start_browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                 '--disable-background-networking', '--disable-component-update',
+                 '--disable-sync', '--user-data-dir=' + profile, '--window-size=1400,1100']:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+
+def read_png(path):
+    """An 8-bit paletted PNG as (width, height, rows of RGB tuples)."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    at, idat, palette = 8, b'', []
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, color = struct.unpack('>IIBB', body[:10])
+            assert depth == 8 and color == 3, 'not an 8-bit paletted PNG'
+        elif kind == b'PLTE':
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
+        elif kind == b'IDAT':
+            idat += body
+        at += 12 + length
+    raw, rows, previous = zlib.decompress(idat), [], bytearray(width)
+    for y in range(height):
+        line = raw[y * (width + 1):(y + 1) * (width + 1)]
+        kind, row = line[0], bytearray(line[1:])
+        for x in range(width):
+            left = row[x - 1] if x else 0
+            up, corner = previous[x], previous[x - 1] if x else 0
+            if kind == 1:
+                row[x] = (row[x] + left) & 255
+            elif kind == 2:
+                row[x] = (row[x] + up) & 255
+            elif kind == 3:
+                row[x] = (row[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                row[x] = (row[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append([palette[i] for i in row])
+        previous = row
+    return width, height, rows
+
+
+class Page:
+    """The game's page in one browser profile."""
+
+    def __init__(self, driver, base):
+        self.driver, self.base = driver, base
+
+    def open(self, query=''):
+        self.driver.get(self.base + '/cerebrix.html' + query)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def mode(self):
+        return self.js("var c = document.getElementById('screen');"
+                       "return c.hidden ? null : [c.width, c.height];")
+
+    def pixel(self, x, y):
+        return tuple(self.js("return Array.from(document.getElementById('screen')"
+                             ".getContext('2d').getImageData(arguments[0], arguments[1], 1, 1)"
+                             ".data.slice(0, 3));", x, y))
+
+    def region(self, left, top, right, bottom):
+        flat = self.js("return Array.from(document.getElementById('screen').getContext('2d')"
+                       ".getImageData(arguments[0], arguments[1], arguments[2], arguments[3]).data);",
+                       left, top, right - left + 1, bottom - top + 1)
+        width = right - left + 1
+        return [[tuple(flat[(y * width + x) * 4:(y * width + x) * 4 + 3]) for x in range(width)]
+                for y in range(bottom - top + 1)]
+
+    def wait_for(self, what, check, seconds=20):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if check():
+                return
+            time.sleep(0.02)
+        raise AssertionError('timed out waiting for ' + what)
+
+    def wait_for_menu(self):
+        self.wait_for('the menu logo',
+                      lambda: self.mode() == [640, 480] and self.pixel(*LOGO_PIXEL) == LOGO_COLOR)
+        time.sleep(0.3)
+
+    def client(self, x, y):
+        """The page position whose picture pixel is (x, y) of the mode."""
+        r = self.js("var r = document.getElementById('screen').getBoundingClientRect();"
+                    "var c = document.getElementById('screen');"
+                    "return [r.left, r.top, r.width / c.width, r.height / c.height];")
+        return int(r[0] + (x + 0.5) * r[2]), int(r[1] + (y + 0.5) * r[3])
+
+    def move(self, x, y):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(*self.client(x, y))
+        actions.perform()
+        time.sleep(0.1)
+
+    def click(self, x, y, button=MouseButton.LEFT):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(*self.client(x, y))
+        actions.pointer_action.pause(0.05)
+        actions.pointer_action.pointer_down(button)
+        actions.pointer_action.pause(0.05)
+        actions.pointer_action.pointer_up(button)
+        actions.perform()
+        time.sleep(0.3)
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+        time.sleep(0.4)
+
+    def stored(self):
+        return self.js("return Object.keys(localStorage);")
+
+
+class BrowserBuild(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = serve(WEB_DIR)
+        cls.profile = tempfile.TemporaryDirectory()
+        cls.driver = start_browser(cls.profile.name)
+        cls.page = Page(cls.driver, 'http://127.0.0.1:%d' % cls.server.server_address[1])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        cls.profile.cleanup()
+
+    def test_1_marks_survive_a_reload_and_a_saved_map_loads_by_name(self):
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        # Crisp: a whole number of device pixels for every pixel of the mode.
+        scale = page.js("var c = document.getElementById('screen');"
+                        "return c.getBoundingClientRect().width * devicePixelRatio / c.width;")
+        self.assertEqual(scale, int(scale))
+
+        page.click(*NEW_PLAYING)
+        page.move(*AWAY)
+        page.wait_for('the field', lambda: page.pixel(*cell(0, 0)) == UNMARKED)
+        marks = {(0, 0): MouseButton.LEFT, (1, 0): MouseButton.RIGHT, (3, 2): MouseButton.LEFT}
+        for place, button in marks.items():
+            page.click(*cell(*place), button)
+        page.move(*AWAY)
+        shown = {place: page.pixel(*cell(*place)) for place in marks}
+        for place, color in shown.items():
+            self.assertNotEqual(color, UNMARKED, place)
+        self.assertNotEqual(shown[(0, 0)], shown[(1, 0)], 'left and right marks look the same')
+        self.assertEqual(page.pixel(*cell(5, 5)), UNMARKED)
+
+        # Reloading the page is the quit request: the game is autosaved before it goes.
+        page.driver.refresh()
+        page.wait_for_menu()
+        self.assertTrue(any(k.endswith('.asv') for k in page.stored()), page.stored())
+        page.click(*RESTORE)
+        page.keys(Keys.ENTER)
+        page.move(*AWAY)
+        page.wait_for('the restored field', lambda: page.pixel(*cell(5, 5)) == UNMARKED)
+        for place, color in shown.items():
+            self.assertEqual(page.pixel(*cell(*place)), color, place)
+
+        page.keys(Keys.ESCAPE)
+        page.wait_for_menu()
+        page.click(*CREATE)
+        page.move(*AWAY)
+        page.wait_for('the editor', lambda: page.pixel(*cell(0, 0)) == WHITE)
+        page.click(*cell(0, 0))
+        page.click(*cell(1, 1))
+        page.move(*AWAY)
+        self.assertEqual(page.pixel(*cell(1, 1)), BLACK)
+        page.click(*SAVE)
+        page.keys('webmap')
+        page.keys(Keys.ENTER)
+        page.keys(Keys.ENTER)
+        page.click(*STOP)
+        page.wait_for_menu()
+        self.assertIn('cerebrix:webmap.map', page.stored())
+
+        page.driver.refresh()
+        page.wait_for_menu()
+        page.click(*LOAD)
+        page.keys(Keys.ENTER)
+        page.keys('webmap')
+        page.keys(Keys.ENTER)
+        page.keys(Keys.ENTER)
+        page.move(*AWAY)
+        # Loaded as a fresh game: every cell unmarked, the map's clues beside it.
+        page.wait_for('the loaded map', lambda: all(
+            page.pixel(*cell(c, r)) == UNMARKED for c in range(10) for r in range(10)))
+        page.keys(Keys.ESCAPE)
+        page.wait_for_menu()
+
+    def test_2_exit_ends_the_program_and_the_page_says_so(self):
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        page.click(*EXIT)
+        page.keys(Keys.ENTER)
+        page.wait_for('the end notice', lambda: page.js(
+            "return !document.getElementById('ended').hidden;"))
+        self.assertIsNone(page.mode())
+        page.js("document.querySelector('#ended button').click();")
+        page.wait_for_menu()
+
+    def test_3_ega_adapter_shows_the_ega_warning_as_the_game_draws_it(self):
+        expected = headless_region('wait 50\n', EGA_WINDOW, adapter='ega')
+        page = self.page
+        page.open('?adapter=ega')
+        page.wait_for('the EGA mode', lambda: page.mode() == [640, 350])
+        page.wait_for('the EGA question', lambda: page.region(*EGA_WINDOW) == expected)
+
+    def test_4_a_save_into_full_storage_gives_the_save_error(self):
+        # The headless program fails the same save on a folder in the map's place.
+        steps = 'wait 50\nclick %d %d\nwait 50\nclick %d %d\nwait 50\ntype full\nkey enter\nwait 300\n'
+        expected = headless_region(steps % (CREATE + SAVE), SAVE_MESSAGE, folder_named='full.map')
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        page.js("""for (var size = 1 << 20, i = 0; size >= 1; size >>= 1) {
+                     try { for (;;) localStorage.setItem('filler' + i++, 'x'.repeat(size)); }
+                     catch (e) {}
+                   }""")
+        try:
+            page.click(*CREATE)
+            page.click(*SAVE)
+            page.keys('full')
+            page.keys(Keys.ENTER)
+            page.wait_for('the save error', lambda: page.region(*SAVE_MESSAGE) == expected)
+            self.assertNotIn('cerebrix:full.map', page.stored())
+        finally:
+            page.js("Object.keys(localStorage).forEach(function(k) {"
+                    "  if (k.indexOf('filler') === 0) localStorage.removeItem(k); });")
+
+
+def headless_region(steps, box, adapter='vesa', folder_named=None):
+    """What the headless program shows in `box` after the script `steps`."""
+    with tempfile.TemporaryDirectory() as folder:
+        if folder_named:
+            os.mkdir(os.path.join(folder, folder_named))
+        subprocess.run([HEADLESS, '--shots', folder], input=(steps + 'shot s.png\n').encode(),
+                       cwd=folder, env=dict(os.environ, CEREBRIX_ADAPTER=adapter), check=True)
+        rows = read_png(os.path.join(folder, 's.png'))[2]
+    left, top, right, bottom = box
+    return [row[left:right + 1] for row in rows[top:bottom + 1]]
+
+
+def measure_figures(base):
+    """The README's figures: time to the first menu frame, download size, idle CPU."""
+    with tempfile.TemporaryDirectory() as profile:
+        driver = start_browser(profile)
+        page = Page(driver, base)
+        try:
+            page.open()
+            page.wait_for('the menu logo', lambda: page.pixel(*LOGO_PIXEL) == LOGO_COLOR)
+            first_frame = page.js("return performance.now();")
+            files = ['cerebrix.html', 'cerebrix.js', 'cerebrix.wasm']
+            plain = sum(os.path.getsize(os.path.join(WEB_DIR, f)) for f in files)
+            packed = 0
+            for name in files:
+                with open(os.path.join(WEB_DIR, name), 'rb') as f:
+                    packed += len(gzip.compress(f.read(), 9))
+            driver.execute_cdp_cmd('Performance.enable', {})
+
+            def task_seconds():
+                metrics = driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+                return next(m['value'] for m in metrics if m['name'] == 'TaskDuration')
+
+            time.sleep(2)
+            before, t0 = task_seconds(), time.monotonic()
+            time.sleep(20)
+            cpu = (task_seconds() - before) / (time.monotonic() - t0)
+        finally:
+            driver.quit()
+    print('first menu frame: %.0f ms after navigation' % first_frame)
+    print('download: %.0f KiB (%.0f KiB gzip -9)' % (plain / 1024, packed / 1024))
+    print('idle CPU on the menu: %.1f %% of one core (renderer main thread)' % (cpu * 100))
+
+
+if __name__ == '__main__':
+    WEB_DIR, HEADLESS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    if '--figures' in sys.argv:
+        server = serve(WEB_DIR)
+        measure_figures('http://127.0.0.1:%d' % server.server_address[1])
+        server.shutdown()
+    else:
+        unittest.main(argv=[sys.argv[0], '-v'])
