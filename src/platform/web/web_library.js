@@ -308,6 +308,17 @@ var LibraryCerebrixPage = {
     Page.context.putImageData(image, 0, 0, x, y, w, h);
   },
 
+  web_set_icon: function(rgba, size) {
+    var canvas = document.createElement('canvas');
+    canvas.width = canvas.height = size;
+    var pixels = new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + size * size * 4));
+    canvas.getContext('2d').putImageData(new ImageData(pixels, size, size), 0, 0);
+    var link = document.querySelector('link[rel="icon"]') || document.createElement('link');
+    link.rel = 'icon';
+    link.href = canvas.toDataURL('image/png');
+    document.head.appendChild(link);
+  },
+
   web_start_storage__deps: ['$Page', '$FS'],
   web_start_storage: function(folderPtr) {
     Page.folder = PATH_FS.resolve(UTF8ToString(folderPtr));

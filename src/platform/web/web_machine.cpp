@@ -11,6 +11,7 @@
 
 #include "platform/adapter.h"
 #include "platform/browser_keys.h"
+#include "platform/changed_rects.h"
 #include "platform/frame_convert.h"
 #include "platform/mouse_model.h"
 #include "platform/palette.h"
@@ -25,16 +26,14 @@ constexpr size_t kKeyBufferLimit = 64;
 constexpr double kPresentEveryMs = 16;
 // A loop that polls without waiting still lets the page deliver its events this often.
 constexpr double kLongestBusyMs = 50;
-constexpr int kTileSize = 16;
 
 struct Page {
     bool open = false;
     int width = 0, height = 0, colors = 0;
     std::vector<uint8_t> frame;
-    std::vector<uint8_t> shownFrame;
+    ChangedRects changes;
     std::vector<uint32_t> rgba;  // what the canvas shows, in the canvas's byte order
     ShownTable table{};
-    bool needsPresent = true;
     double lastPresentMs = -1e9;
     double lastYieldMs = 0;
 
@@ -95,55 +94,19 @@ ShownTable CanvasTable(int colors) {
     return table;
 }
 
-// Compares the frame with the one shown tile by tile and puts each run of changed tiles of a
-// tile row as one rectangle; everything when nothing has been shown yet.
+// Only what changed since the last present is converted and put on the canvas.
 void Present() {
     Page& p = P();
     if (!p.open) return;
     const double now = emscripten_get_now();
     if (now - p.lastPresentMs < kPresentEveryMs && !p.quitting) return;
     p.lastPresentMs = now;
-    const bool all = p.shownFrame.size() != p.frame.size() || p.needsPresent;
-    if (all) p.shownFrame.assign(p.frame.size(), 0);
-    const int w = p.width, h = p.height;
-    auto tileChanged = [&](int tx, int ty) {
-        const int x0 = tx * kTileSize, x1 = std::min(w, x0 + kTileSize);
-        const int y1 = std::min(h, (ty + 1) * kTileSize);
-        for (int y = ty * kTileSize; y < y1; ++y) {
-            const size_t at = static_cast<size_t>(y) * w + x0;
-            if (std::memcmp(&p.frame[at], &p.shownFrame[at], x1 - x0) != 0) return true;
-        }
-        return false;
-    };
-    auto put = [&](int x, int y, int rw, int rh) {
-        const size_t at = static_cast<size_t>(y) * w + x;
-        ConvertFrame(&p.frame[at], rw, rh, w, p.table, &p.rgba[at], w);
-        for (int row = 0; row < rh; ++row) {
-            std::memcpy(&p.shownFrame[at + static_cast<size_t>(row) * w],
-                        &p.frame[at + static_cast<size_t>(row) * w], rw);
-        }
-        web_put_rect(p.rgba.data(), w, h, x, y, rw, rh);
-    };
-    if (all) {
-        put(0, 0, w, h);
-    } else {
-        const int tilesX = (w + kTileSize - 1) / kTileSize,
-                  tilesY = (h + kTileSize - 1) / kTileSize;
-        for (int ty = 0; ty < tilesY; ++ty) {
-            int tx = 0;
-            while (tx < tilesX) {
-                if (!tileChanged(tx, ty)) {
-                    ++tx;
-                    continue;
-                }
-                const int first = tx;
-                while (tx < tilesX && tileChanged(tx, ty)) ++tx;
-                const int x = first * kTileSize, y = ty * kTileSize;
-                put(x, y, std::min(w, tx * kTileSize) - x, std::min(h, y + kTileSize) - y);
-            }
-        }
+    const int w = p.width;
+    for (const ChangedRect& r : p.changes.Take(p.frame.data(), w)) {
+        const size_t at = static_cast<size_t>(r.y) * w + r.x;
+        ConvertFrame(&p.frame[at], r.w, r.h, w, p.table, &p.rgba[at], w);
+        web_put_rect(p.rgba.data(), w, p.height, r.x, r.y, r.w, r.h);
     }
-    p.needsPresent = false;
 }
 
 }  // namespace
@@ -163,9 +126,8 @@ bool OpenMode(int width, int height, int colors) {
     p.colors = colors;
     p.table = CanvasTable(colors);
     p.frame.assign(static_cast<size_t>(width) * height, 0);
-    p.shownFrame.clear();
+    p.changes.Reset(width, height);
     p.rgba.assign(p.frame.size(), 0);
-    p.needsPresent = true;
     web_open_canvas(width, height);
     return true;
 }
@@ -175,7 +137,6 @@ void CloseMode() {
     p.open = false;
     p.width = p.height = p.colors = 0;
     p.frame.clear();
-    p.shownFrame.clear();
     p.rgba.clear();
     web_close_canvas();
 }
@@ -201,6 +162,11 @@ int Colors() {
 
 Rgb ShownColor(uint8_t index) {
     return PaletteColor(P().open ? P().colors : 256, index);
+}
+
+// The page's own icon in the browser's tab.
+void SetWindowIcon(const uint8_t* rgba, int size) {
+    if (rgba != nullptr && size > 0) web_set_icon(rgba, size);
 }
 
 // ---- Mouse ----
@@ -349,7 +315,7 @@ EMSCRIPTEN_KEEPALIVE void web_release_all() {
 }
 
 EMSCRIPTEN_KEEPALIVE void web_canvas_lost() {
-    platform::P().needsPresent = true;
+    platform::P().changes.ShowAll();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_quit_request() {

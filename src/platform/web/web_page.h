@@ -12,6 +12,8 @@ void web_open_canvas(int width, int height);
 void web_close_canvas();
 // Puts a rectangle of `pixels` (width x height, R G B A bytes) on the canvas.
 void web_put_rect(const uint32_t* pixels, int width, int height, int x, int y, int w, int h);
+// The page's icon: size x size pixels, R G B A bytes.
+void web_set_icon(const uint8_t* rgba, int size);
 // The working folder: files kept by the browser are put in `folder`, which becomes current,
 // and every file written there is kept from now on. False when the browser keeps nothing.
 int web_start_storage(const char* folder);
