@@ -203,7 +203,7 @@ void MouseMotion(int& dx, int& dy) {
 
 MouseInfo MouseVersionInfo() {
     // The pointer of the page stands in for a PS/2 mouse on line 12.
-    return {8, 0, 4, 12};
+    return {8, 20, 4, 12};
 }
 
 // ---- Keyboard ----
