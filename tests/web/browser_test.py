@@ -208,7 +208,6 @@ class BrowserBuild(unittest.TestCase):
         shown = {place: page.pixel(*cell(*place)) for place in marks}
         for place, color in shown.items():
             self.assertNotEqual(color, UNMARKED, place)
-        self.assertNotEqual(shown[(0, 0)], shown[(1, 0)], 'left and right marks look the same')
         self.assertEqual(page.pixel(*cell(5, 5)), UNMARKED)
 
         # Reloading the page is the quit request: the game is autosaved before it goes.

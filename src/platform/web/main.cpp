@@ -1,19 +1,15 @@
 // cerebrix in a browser: the page's query string as the environment and the command line.
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-#include "platform/adapter.h"
+#include "platform/web/web_environment.h"
 #include "platform/web/web_page.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
-    const std::unique_ptr<char, decltype(&std::free)> adapter(web_query_value("adapter"),
-                                                              &std::free);
-    if (adapter) setenv("CEREBRIX_ADAPTER", adapter.get(), 1);
     int status = 2;
-    if (!platform::AdapterFromEnvironment()) {
-        std::fprintf(stderr, "cerebrix: adapter must be vesa, vga or ega\n");
+    if (!platform::PageEnvironment().adapter) {
+        std::fprintf(stderr, "cerebrix: ?adapter= must be vesa, vga or ega\n");
     } else {
         if (!web_start_storage("/cerebrix")) {
             std::fprintf(stderr, "cerebrix: the browser keeps no files here; nothing is saved\n");

@@ -1,12 +1,11 @@
 // The browser backend: the indexed framebuffer shown on the page's canvas.
 #include <emscripten.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <deque>
-#include <string_view>
+#include <memory>
 #include <vector>
 
 #include "platform/adapter.h"
@@ -16,6 +15,7 @@
 #include "platform/mouse_model.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
+#include "platform/web/web_environment.h"
 #include "platform/web/web_page.h"
 
 namespace platform {
@@ -111,10 +111,19 @@ void Present() {
 
 }  // namespace
 
+const Environment& PageEnvironment() {
+    static const Environment environment = [] {
+        const std::unique_ptr<char, decltype(&std::free)> adapter(web_query_value("adapter"),
+                                                                  &std::free);
+        return ParseEnvironment(adapter.get(), nullptr);
+    }();
+    return environment;
+}
+
 // ---- Display ----
 
 Adapter DetectedAdapter() {
-    return AdapterFromEnvironment().value_or(Adapter::Vesa);
+    return PageEnvironment().adapter.value_or(Adapter::Vesa);
 }
 
 bool OpenMode(int width, int height, int colors) {
