@@ -6,6 +6,7 @@
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/adapter.h"
@@ -115,7 +116,9 @@ const Environment& PageEnvironment() {
     static const Environment environment = [] {
         const std::unique_ptr<char, decltype(&std::free)> adapter(web_query_value("adapter"),
                                                                   &std::free);
-        return ParseEnvironment(adapter.get(), nullptr);
+        return ParseEnvironment([&](const char* name) -> const char* {
+            return std::string_view(name) == "CEREBRIX_ADAPTER" ? adapter.get() : std::getenv(name);
+        });
     }();
     return environment;
 }
