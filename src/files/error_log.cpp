@@ -8,6 +8,7 @@
 #include "files/date_time.h"
 #include "files/game_settings.h"
 #include "files/os_version.h"
+#include "files/regular_file.h"
 #include "platform/platform.h"
 
 namespace {
@@ -27,10 +28,9 @@ void AppendRecord(const char* title, const std::string& ownLines) {
     record += std::string("-----------------------") + kEol;
     record += std::string(" PLEASE CONTACT AUTHOR") + kEol;
     record += std::string(" E-mail: ") + contactAddress + kEol;
-    std::FILE* log = std::fopen(kErrorLogName, "ab");
-    if (!log) return;
-    std::fwrite(record.data(), 1, record.size(), log);
-    std::fclose(log);
+    // A FIFO standing at the name blocked the old program's open for ever.
+    const FilePtr log = AppendToRegularFile(kErrorLogName);
+    if (log) std::fwrite(record.data(), 1, record.size(), log.get());
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The old program opened whatever stood at the name: a FIFO blocked it for ever, and a folder
-// opened and then read as a file of the wrong kind.
-FilePtr OpenRegularFile(const std::string& fileName) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // less the umask, as a plainly opened file gets
+
+// The descriptor as a stream when it is a regular file, made blocking again; null otherwise.
+FilePtr RegularStream(int fd, const char* mode) {
     if (fd < 0) return nullptr;
     struct stat status {};
     const int flags = ::fcntl(fd, F_GETFL);
@@ -17,9 +19,25 @@ FilePtr OpenRegularFile(const std::string& fileName) {
         ::close(fd);
         return nullptr;
     }
-    FilePtr file(::fdopen(fd, "rb"));
+    FilePtr file(::fdopen(fd, mode));
     if (!file) ::close(fd);
     return file;
+}
+
+}  // namespace
+
+// The old program opened whatever stood at the name: a FIFO blocked it for ever, and a folder
+// opened and then read as a file of the wrong kind.
+FilePtr OpenRegularFile(const std::string& fileName) {
+    return RegularStream(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC),
+                         "rb");
+}
+
+FilePtr AppendToRegularFile(const std::string& fileName) {
+    return RegularStream(
+        ::open(fileName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+               kNewFileMode),
+        "ab");
 }
 
 bool ReadRegularFile(const std::string& fileName, std::string& bytes) {

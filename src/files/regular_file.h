@@ -13,5 +13,7 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // `fileName` opened for binary reading when it is a regular file; null otherwise, so that a
 // folder, a FIFO or a device is "cannot open" like a missing file.
 FilePtr OpenRegularFile(const std::string& fileName);
+// `fileName` opened for appending, created when missing; null unless it is a regular file.
+FilePtr AppendToRegularFile(const std::string& fileName);
 // The whole regular file into `bytes`; false when it cannot be opened or read to its end.
 bool ReadRegularFile(const std::string& fileName, std::string& bytes);

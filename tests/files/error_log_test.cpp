@@ -1,6 +1,8 @@
 // "error.log": the three records and the machine header, byte for byte.
 #include "files/error_log.h"
 
+#include <sys/stat.h>
+
 #include "files/game_settings.h"
 #include "files/os_version.h"
 #include "files_test_env.h"
@@ -85,6 +87,10 @@ TEST_F(ErrorLogTest, PopupAndMenuRecordsAppendEachWithItsOwnTime) {
 
 TEST_F(ErrorLogTest, UnwritableLogIsSkippedAndADeletedOneIsCreatedAgain) {
     std::filesystem::create_directory(kErrorLogName);
+    LogPopupNoMemory("mPopupWin", 0, 0, 1, 1, 4);
+    std::filesystem::remove(kErrorLogName);
+    // A FIFO is no log: writing to it is skipped instead of waiting for a reader.
+    ASSERT_EQ(mkfifo(kErrorLogName, 0600), 0);
     LogPopupNoMemory("mPopupWin", 0, 0, 1, 1, 4);
     std::filesystem::remove(kErrorLogName);
     LogPopupNoMemory("mPopupWin", 0, 0, 1, 1, 4);
