@@ -60,8 +60,9 @@ inline constexpr UsageEntry kUsageFiles[] = {
 
 inline constexpr UsageEntry kUsageExitStatuses[] = {
     {"0", "",
-     "A normal end, also when the window is closed (an unfinished game is autosaved first), "
-     "and after --help or --version."},
+     "A normal end, also when the window is closed, the display goes away or a hang-up, "
+     "terminate or interrupt signal comes (an unfinished game is autosaved first), and after "
+     "--help or --version."},
     {"1", "",
      "No display, no mouse, an operating system older than version 3, or a data folder that "
      "cannot be made."},
