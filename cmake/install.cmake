@@ -54,9 +54,10 @@ add_custom_command(
 add_custom_target(manual ALL DEPENDS ${_manual})
 install(FILES ${_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# The install test installs the build tree into a folder of its own.
+# The install test installs and packages the build tree into folders of its own.
 if(TARGET cerebrix_tests)
   add_dependencies(cerebrix_tests desktop_icons manual)
   target_compile_definitions(cerebrix_tests PRIVATE
-    CEREBRIX_CMAKE_COMMAND="${CMAKE_COMMAND}" CEREBRIX_APP_ID="${CEREBRIX_APP_ID}")
+    CEREBRIX_CMAKE_COMMAND="${CMAKE_COMMAND}" CEREBRIX_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}"
+    CEREBRIX_APP_ID="${CEREBRIX_APP_ID}")
 endif()

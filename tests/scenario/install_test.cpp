@@ -28,6 +28,14 @@ std::string IconPath(int size) {
     return "share/icons/hicolor/" + side + "x" + side + "/apps/" CEREBRIX_APP_ID ".png";
 }
 
+// Every file below `root`, as paths relative to it.
+std::set<std::string> FilesUnder(const fs::path& root) {
+    std::set<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (!entry.is_directory()) found.insert(fs::relative(entry.path(), root).string());
+    return found;
+}
+
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file);
     std::ostringstream text;
@@ -71,10 +79,7 @@ TEST_F(Installed, TreeHoldsTheProgramDesktopFilesIconsAndManualAndNothingElse) {
         "share/man/man6/cerebrix.6",
     };
     for (int size : kIconSizes) expected.insert(IconPath(size));
-    std::set<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(prefix))
-        if (!entry.is_directory()) found.insert(fs::relative(entry.path(), prefix).string());
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(FilesUnder(prefix), expected);
     EXPECT_EQ(access((prefix / "bin/cerebrix").c_str(), X_OK), 0);
 }
 
@@ -128,6 +133,30 @@ TEST_F(Installed, ManualPageRendersCleanlyWithEverySection) {
     }
     for (const char* word : {"-cFILE", "--home", "XDG_DATA_HOME", "DEFAULT.CFG", "255"})
         EXPECT_NE(text.find(word), std::string::npos) << word;
+}
+
+TEST_F(Installed, DebianPackageHoldsTheInstalledTreeWithTheDependenciesItLinks) {
+    if (!scenario::OnPath("dpkg-deb") || !scenario::OnPath("dpkg-shlibdeps"))
+        GTEST_SKIP() << "needs dpkg-deb and dpkg-shlibdeps";
+    const fs::path out = base / "package";
+    std::string output;
+    ASSERT_TRUE(Check(std::string(CEREBRIX_CPACK_COMMAND) +
+                          " --config " CEREBRIX_BINARY_DIR "/CPackConfig.cmake -G DEB -B " +
+                          out.string(),
+                      output))
+        << output;
+    fs::path deb;
+    for (const auto& entry : fs::directory_iterator(out))
+        if (entry.path().extension() == ".deb") deb = entry.path();
+    ASSERT_FALSE(deb.empty()) << output;
+
+    std::string depends;
+    ASSERT_TRUE(Check("dpkg-deb -f " + deb.string() + " Depends", depends));
+    EXPECT_NE(depends.find("libsdl2-2.0-0"), std::string::npos) << depends;
+    EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
+    const fs::path unpacked = base / "unpacked";
+    ASSERT_TRUE(Check("dpkg-deb -x " + deb.string() + " " + unpacked.string(), output)) << output;
+    EXPECT_EQ(FilesUnder(unpacked / "usr"), FilesUnder(prefix));
 }
 
 TEST_F(Installed, ProgramWithHomeKeepsItsFilesInTheDataFolderAndNoneInTheCurrentOne) {
