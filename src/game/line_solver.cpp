@@ -1,0 +1,83 @@
+// The line solver: placements counted from both ends, as a table over cells and runs.
+#include "game/line_solver.h"
+
+#include <algorithm>
+
+// The line is read as if one white cell followed it, so every run, the last included, is a
+// block of black cells followed by a white one. fromStart[j][i]: cells 0..i-1 can hold runs
+// 0..j-1 exactly; fromEnd[j][i]: cells i..n (n the added white) can hold runs j..k-1.
+bool LineSolver::Solve(const ClueLine& clue, std::span<CellOptions> cells) {
+    const int n = static_cast<int>(cells.size());
+    const int k = static_cast<int>(clue.size());
+    const int width = n + 2;
+    auto mayBeWhite = [&](int i) { return i >= n || (cells[i] & kMayBeWhite) != 0; };
+
+    notBlack.assign(n + 2, 0);
+    for (int i = 0; i < n; ++i) notBlack[i + 1] = notBlack[i] + ((cells[i] & kMayBeBlack) ? 0 : 1);
+    notBlack[n + 1] = notBlack[n] + 1;
+    // A run of `length` can stand at start..start+length-1 with a white cell after it.
+    auto blockFits = [&](int start, int length) {
+        return start + length <= n && notBlack[start + length] == notBlack[start] &&
+               mayBeWhite(start + length);
+    };
+
+    fromStart.assign(static_cast<size_t>(k + 1) * width, 0);
+    auto at = [width](std::vector<uint8_t>& table, int j, int i) -> uint8_t& {
+        return table[static_cast<size_t>(j) * width + i];
+    };
+    at(fromStart, 0, 0) = 1;
+    for (int i = 1; i <= n + 1; ++i) {
+        for (int j = 0; j <= k; ++j) {
+            bool can = at(fromStart, j, i - 1) && mayBeWhite(i - 1);
+            if (!can && j > 0) {
+                const int length = clue[j - 1];
+                const int start = i - length - 1;
+                can = start >= 0 && at(fromStart, j - 1, start) && blockFits(start, length);
+            }
+            at(fromStart, j, i) = can ? 1 : 0;
+        }
+    }
+    if (!at(fromStart, k, n + 1)) return false;
+
+    fromEnd.assign(static_cast<size_t>(k + 1) * width, 0);
+    at(fromEnd, k, n + 1) = 1;
+    for (int i = n; i >= 0; --i) {
+        for (int j = k; j >= 0; --j) {
+            bool can = at(fromEnd, j, i + 1) && mayBeWhite(i);
+            if (!can && j < k) {
+                const int length = clue[j];
+                can = blockFits(i, length) && i + length + 1 <= n + 1 &&
+                      at(fromEnd, j + 1, i + length + 1);
+            }
+            at(fromEnd, j, i) = can ? 1 : 0;
+        }
+    }
+
+    mayWhite.assign(n, 0);
+    blackCover.assign(n + 1, 0);
+    for (int i = 0; i < n; ++i) {
+        if (!mayBeWhite(i)) continue;
+        for (int j = 0; j <= k && !mayWhite[i]; ++j) {
+            if (at(fromStart, j, i) && at(fromEnd, j, i + 1)) mayWhite[i] = 1;
+        }
+    }
+    for (int j = 0; j < k; ++j) {
+        const int length = clue[j];
+        for (int start = 0; start + length <= n; ++start) {
+            if (at(fromStart, j, start) && blockFits(start, length) &&
+                at(fromEnd, j + 1, start + length + 1)) {
+                ++blackCover[start];
+                --blackCover[start + length];
+                // The white cell that closes the run.
+                if (start + length < n) mayWhite[start + length] = 1;
+            }
+        }
+    }
+    int cover = 0;
+    for (int i = 0; i < n; ++i) {
+        cover += blackCover[i];
+        cells[i] = static_cast<CellOptions>((mayWhite[i] ? kMayBeWhite : 0) |
+                                            (cover > 0 ? kMayBeBlack : 0));
+    }
+    return true;
+}

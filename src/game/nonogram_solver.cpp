@@ -1,0 +1,236 @@
+// The puzzle solver: lines narrowed until nothing changes, then a depth-first search.
+#include "game/nonogram_solver.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/line_solver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Cells = std::vector<CellOptions>;  // row by row
+
+enum class Propagation { Contradiction, Stable };
+
+class Solver {
+  public:
+    Solver(const NonogramClues& clues, Clock::time_point deadline)
+        : clues(clues), deadline(deadline), line(std::max(clues.columns, clues.rows)) {}
+
+    // Narrows the cells of every dirty line, and of the lines crossing what changed, until
+    // no line changes any more.
+    Propagation Propagate(Cells& cells, std::vector<uint8_t>& rowDirty,
+                          std::vector<uint8_t>& columnDirty) {
+        bool any = true;
+        while (any) {
+            any = false;
+            for (int row = 0; row < clues.rows; ++row) {
+                if (!rowDirty[row]) continue;
+                rowDirty[row] = 0;
+                CellOptions* first = &cells[static_cast<size_t>(row) * clues.columns];
+                std::copy(first, first + clues.columns, line.begin());
+                if (!lineSolver.Solve(clues.rowClues[row], std::span(line.data(), clues.columns))) {
+                    return Propagation::Contradiction;
+                }
+                for (int column = 0; column < clues.columns; ++column) {
+                    if (first[column] == line[column]) continue;
+                    first[column] = line[column];
+                    columnDirty[column] = 1;
+                    any = true;
+                }
+            }
+            for (int column = 0; column < clues.columns; ++column) {
+                if (!columnDirty[column]) continue;
+                columnDirty[column] = 0;
+                for (int row = 0; row < clues.rows; ++row) line[row] = At(cells, column, row);
+                if (!lineSolver.Solve(clues.columnClues[column],
+                                      std::span(line.data(), clues.rows))) {
+                    return Propagation::Contradiction;
+                }
+                for (int row = 0; row < clues.rows; ++row) {
+                    if (At(cells, column, row) == line[row]) continue;
+                    At(cells, column, row) = line[row];
+                    rowDirty[row] = 1;
+                    any = true;
+                }
+            }
+        }
+        return Propagation::Stable;
+    }
+
+    Propagation PropagateAll(Cells& cells) {
+        std::vector<uint8_t> rowDirty(clues.rows, 1), columnDirty(clues.columns, 1);
+        return Propagate(cells, rowDirty, columnDirty);
+    }
+
+    // Counts solutions below this state, stopping at two or at the deadline.
+    void Search(Cells cells) {
+        while (solutionsFound < 2 && !gaveUp) {
+            if (Clock::now() >= deadline) {
+                gaveUp = true;
+                return;
+            }
+            const int cell = ChooseCell(cells);
+            if (cell < 0) {
+                Found(cells);
+                return;
+            }
+            // Try black; when that contradicts, the cell is white here and no branch is needed.
+            Cells black = cells;
+            if (Assume(black, cell, kMayBeBlack)) {
+                Search(std::move(black));
+                if (solutionsFound >= 2 || gaveUp) return;
+            }
+            if (!Assume(cells, cell, kMayBeWhite)) return;
+        }
+    }
+
+    int solutionsFound = 0;
+    bool gaveUp = false;
+    Cells first;
+
+  private:
+    CellOptions& At(Cells& cells, int column, int row) const {
+        return cells[static_cast<size_t>(row) * clues.columns + column];
+    }
+
+    bool Assume(Cells& cells, int cell, CellOptions colour) {
+        cells[cell] = colour;
+        std::vector<uint8_t> rowDirty(clues.rows, 0), columnDirty(clues.columns, 0);
+        rowDirty[cell / clues.columns] = 1;
+        columnDirty[cell % clues.columns] = 1;
+        return Propagate(cells, rowDirty, columnDirty) == Propagation::Stable;
+    }
+
+    // An undecided cell of the row with the fewest undecided cells; -1 when all are decided.
+    int ChooseCell(const Cells& cells) const {
+        int best = -1, bestOpen = clues.columns + 1;
+        for (int row = 0; row < clues.rows; ++row) {
+            int open = 0, firstOpen = -1;
+            for (int column = 0; column < clues.columns; ++column) {
+                const size_t index = static_cast<size_t>(row) * clues.columns + column;
+                if (cells[index] != kUnknownCell) continue;
+                if (firstOpen < 0) firstOpen = static_cast<int>(index);
+                ++open;
+            }
+            if (open > 0 && open < bestOpen) {
+                bestOpen = open;
+                best = firstOpen;
+            }
+        }
+        return best;
+    }
+
+    void Found(const Cells& cells) {
+        if (solutionsFound++ == 0) first = cells;
+    }
+
+    const NonogramClues& clues;
+    Clock::time_point deadline;
+    LineSolver lineSolver;
+    Cells line;
+};
+
+bool AllDecided(const Cells& cells) {
+    return std::none_of(cells.begin(), cells.end(),
+                        [](CellOptions c) { return c == kUnknownCell; });
+}
+
+Picture PictureOf(const Cells& cells, int columns, int rows) {
+    Picture picture{columns, rows, std::vector<uint8_t>(cells.size())};
+    for (size_t i = 0; i < cells.size(); ++i) picture.cells[i] = cells[i] == kMayBeBlack ? 1 : 0;
+    return picture;
+}
+
+ClueLine RunsOf(const Picture& picture, bool row, int index) {
+    ClueLine clue;
+    const int length = row ? picture.columns : picture.rows;
+    int16_t run = 0;
+    for (int position = 0; position <= length; ++position) {
+        const bool black = position < length &&
+                           (row ? picture.Black(position, index) : picture.Black(index, position));
+        if (black) {
+            ++run;
+        } else if (run > 0) {
+            clue.push_back(run);
+            run = 0;
+        }
+    }
+    return clue;
+}
+
+bool CluesAreSound(const NonogramClues& clues) {
+    return clues.columns > 0 && clues.rows > 0 &&
+           static_cast<int>(clues.columnClues.size()) == clues.columns &&
+           static_cast<int>(clues.rowClues.size()) == clues.rows;
+}
+
+}  // namespace
+
+SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds timeLimit) {
+    SolveReport report;
+    if (!CluesAreSound(clues)) {
+        report.outcome = SolveOutcome::NoSolution;
+        return report;
+    }
+    Solver solver(clues, Clock::now() + timeLimit);
+    Cells cells(static_cast<size_t>(clues.columns) * clues.rows, kUnknownCell);
+    if (solver.PropagateAll(cells) == Propagation::Contradiction) {
+        report.outcome = SolveOutcome::NoSolution;
+        return report;
+    }
+    if (AllDecided(cells)) {
+        report.outcome = SolveOutcome::Unique;
+        report.lineLogicSuffices = true;
+        report.solution = PictureOf(cells, clues.columns, clues.rows);
+        return report;
+    }
+    solver.Search(std::move(cells));
+    if (solver.solutionsFound > 0) {
+        report.solution = PictureOf(solver.first, clues.columns, clues.rows);
+    }
+    if (solver.solutionsFound >= 2) {
+        report.outcome = SolveOutcome::Several;
+    } else if (solver.gaveUp) {
+        report.outcome = SolveOutcome::GaveUp;
+    } else {
+        report.outcome =
+            solver.solutionsFound == 1 ? SolveOutcome::Unique : SolveOutcome::NoSolution;
+    }
+    return report;
+}
+
+bool SolvableByLineLogic(const NonogramClues& clues) {
+    if (!CluesAreSound(clues)) return false;
+    Solver solver(clues, Clock::time_point::max());
+    Cells cells(static_cast<size_t>(clues.columns) * clues.rows, kUnknownCell);
+    return solver.PropagateAll(cells) == Propagation::Stable && AllDecided(cells);
+}
+
+NonogramClues CluesOfPicture(const Picture& picture) {
+    NonogramClues clues{picture.columns, picture.rows, {}, {}};
+    for (int column = 0; column < picture.columns; ++column) {
+        clues.columnClues.push_back(RunsOf(picture, false, column));
+    }
+    for (int row = 0; row < picture.rows; ++row)
+        clues.rowClues.push_back(RunsOf(picture, true, row));
+    return clues;
+}
+
+NonogramClues CluesOfField() {
+    NonogramClues clues{puzzleField.columnCount, puzzleField.rowCount, {}, {}};
+    for (int column = 0; column < clues.columns; ++column) {
+        clues.columnClues.push_back(ComputeClueLine(LineKind::Column, column));
+    }
+    for (int row = 0; row < clues.rows; ++row) {
+        clues.rowClues.push_back(ComputeClueLine(LineKind::Row, row));
+    }
+    return clues;
+}
+
+bool PictureMatchesClues(const Picture& picture, const NonogramClues& clues) {
+    const NonogramClues own = CluesOfPicture(picture);
+    return own.columns == clues.columns && own.rows == clues.rows &&
+           own.columnClues == clues.columnClues && own.rowClues == clues.rowClues;
+}
