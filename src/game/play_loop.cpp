@@ -4,6 +4,7 @@
 #include "files/config_file.h"
 #include "files/game_settings.h"
 #include "files/text_table.h"
+#include "game/fair_field.h"
 #include "game/field_layout.h"
 #include "game/game_screen.h"
 #include "game/puzzle_field.h"
@@ -193,7 +194,11 @@ void PlayLoop(SaveAction save) {
     nAnimDecor clueStrip(kClueStripColor);
 
     if ((editorMode || newGameRequested || !puzzleField.exists) && !loadedFromFile) {
-        CreateField(!editorMode);
+        if (fairFields && !editorMode) {
+            CreateFairField();
+        } else {
+            CreateField(!editorMode);
+        }
         hintsOn = editorMode ? 0 : gameSettings.indicateMoves;
     }
     if (loadedFromFile) hintsOn = gameSettings.indicateMoves;

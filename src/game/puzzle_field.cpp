@@ -36,6 +36,12 @@ void CellOfLine(LineKind kind, int index, int position, int& column, int& row) {
     }
 }
 
+// The black-cell rule: black with a chance of `percent` in a hundred.
+uint8_t RandomSolutionCell() {
+    const int chance = RandomBelow(100);
+    return chance < gameSettings.percent ? 1 : 0;
+}
+
 }  // namespace
 
 void CreateField(bool generate) {
@@ -74,11 +80,14 @@ void FillField(bool randomize) {
             } else {
                 puzzleField.marks[column][row] = MarkNone;
             }
-            if (randomize) {
-                const int chance = RandomBelow(100);
-                puzzleField.solution[column][row] = chance < gameSettings.percent ? 1 : 0;
-            }
+            if (randomize) puzzleField.solution[column][row] = RandomSolutionCell();
         }
+    }
+}
+
+void DrawNextSolution() {
+    for (auto& column : puzzleField.solution) {
+        for (uint8_t& cell : column) cell = RandomSolutionCell();
     }
 }
 

@@ -39,6 +39,8 @@ void CreateField(bool generate);
 void DiscardField();
 // Resets every mark (all white in the editor) and with randomize draws a new solution.
 void FillField(bool randomize);
+// Draws another random solution from the generator as it stands, without seeding it again.
+void DrawNextSolution();
 bool MarkIsRight(int column, int row);
 bool AllCellsMarked();
 bool AllMarksCorrect();

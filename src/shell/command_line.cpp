@@ -1,7 +1,10 @@
 // The keyword table and the command-line rules.
 #include "shell/command_line.h"
 
+#include <cstring>
+
 #include "files/game_settings.h"
+#include "game/fair_field.h"
 #include "graphics/graph.h"
 
 namespace {
@@ -10,6 +13,13 @@ constexpr const char* kKeywords[] = {"640x400", "800", "1024", "1280", "vga", "s
 // The VESA mode each of the first four keywords selects.
 constexpr int16_t kVesaModeOfKeyword[] = {0, 2, 3, 4};
 constexpr int16_t kSmallFieldSize = 3;
+// Beyond the original's keywords, so its table keeps its eight entries and their positions.
+constexpr const char* kFairSwitch = "fair";
+
+bool IsFairSwitch(const char* argument) {
+    return (argument[0] == '-' || argument[0] == '/') &&
+           std::strcmp(argument + 1, kFairSwitch) == 0;
+}
 
 }  // namespace
 
@@ -33,6 +43,7 @@ bool ReadCommandLine(const mStringCollection& table, int argc, char** argv, int1
             gameSettings.rows = kSmallFieldSize;
         }
         if (k == kKeywordOld) oldLook = true;
+        if (IsFairSwitch(argv[i])) fairFields = 1;
         if (table.MatchSwitchWithValue(argv[i], value, sizeof value) == kKeywordConfig) {
             gameSettings.configFileName = value;
         }

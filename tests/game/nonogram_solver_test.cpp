@@ -32,8 +32,7 @@ TEST(Solver, TellsNoneOneOrSeveral) {
         {"cross", CluesOfPicture(Draw({".#.", "###", ".#."})), SolveOutcome::Unique, true},
         {"all white", {3, 2, {{}, {}, {}}, {{}, {}}}, SolveOutcome::Unique, true},
         // A checkered pair of rows or its mirror.
-        {"checkered rows", CluesOfPicture(Draw({"#.#.", ".#.#"})),
-         SolveOutcome::Several, false},
+        {"checkered rows", CluesOfPicture(Draw({"#.#.", ".#.#"})), SolveOutcome::Several, false},
         {"more black in rows than columns",
          {2, 2, {{1}, {}}, {{1}, {1}}},
          SolveOutcome::NoSolution,
