@@ -7,3 +7,10 @@ if(TARGET cerebrix_platform_headless)
   target_link_libraries(cerebrix-headless PRIVATE cerebrix_flags cerebrix_shell
                         cerebrix_platform_headless)
 endif()
+
+# The puzzle checker for map authors: the game floor's readers and solver; it opens no screen,
+# but the floors below reach the machine, so it links the in-memory one.
+if(TARGET cerebrix_platform_headless)
+  add_executable(cerebrix-solve tools/cerebrix_solve.cpp)
+  target_link_libraries(cerebrix-solve PRIVATE cerebrix_flags cerebrix_game cerebrix_platform_headless)
+endif()

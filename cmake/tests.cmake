@@ -19,4 +19,4 @@ gtest_discover_tests(cerebrix_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 add_executable(cerebrix-window-probe tests/platform/window_probe.cpp)
 target_link_libraries(cerebrix-window-probe PRIVATE cerebrix_flags cerebrix_platform_sdl)
 
-add_dependencies(cerebrix_tests cerebrix cerebrix-headless cerebrix-window-probe)
+add_dependencies(cerebrix_tests cerebrix cerebrix-headless cerebrix-window-probe cerebrix-solve)

@@ -6,14 +6,15 @@
 
 uint8_t fairFields = 0;
 
-int CreateFairField(std::chrono::milliseconds searchTime) {
+FairSearch CreateFairField(std::chrono::milliseconds searchTime) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + searchTime;
     CreateField(true);
-    int drawn = 1;
-    while (!SolvableByLineLogic(CluesOfField()) && Clock::now() < deadline) {
+    FairSearch search{1, SolvableByLineLogic(CluesOfField())};
+    while (!search.found && Clock::now() < deadline) {
         DrawNextSolution();
-        ++drawn;
+        ++search.fieldsDrawn;
+        search.found = SolvableByLineLogic(CluesOfField());
     }
-    return drawn;
+    return search;
 }

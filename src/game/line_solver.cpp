@@ -2,11 +2,57 @@
 #include "game/line_solver.h"
 
 #include <algorithm>
+#include <numeric>
+
+namespace {
+
+// A decided line fits when its runs are the clue.
+bool DecidedLineFits(const ClueLine& clue, std::span<const CellOptions> cells) {
+    size_t next = 0;
+    int16_t run = 0;
+    for (size_t i = 0; i <= cells.size(); ++i) {
+        if (i < cells.size() && cells[i] == kMayBeBlack) {
+            ++run;
+        } else if (run > 0) {
+            if (next >= clue.size() || clue[next] != run) return false;
+            ++next;
+            run = 0;
+        }
+    }
+    return next == clue.size();
+}
+
+// A line with nothing known: each run is black where its leftmost and rightmost places
+// overlap; with no room to spare the gaps are white, otherwise any other cell may be white.
+bool SolveOpenLine(const ClueLine& clue, std::span<CellOptions> cells) {
+    const int n = static_cast<int>(cells.size());
+    const int k = static_cast<int>(clue.size());
+    const int needed = std::accumulate(clue.begin(), clue.end(), 0) + std::max(k - 1, 0);
+    const int slack = n - needed;
+    if (slack < 0) return false;
+    const CellOptions rest = slack == 0 || k == 0 ? kMayBeWhite : kUnknownCell;
+    std::fill(cells.begin(), cells.end(), rest);
+    int start = 0;
+    for (int16_t length : clue) {
+        for (int i = start + slack; i < start + length; ++i) cells[i] = kMayBeBlack;
+        start += length + 1;
+    }
+    return true;
+}
+
+}  // namespace
 
 // The line is read as if one white cell followed it, so every run, the last included, is a
 // block of black cells followed by a white one. fromStart[j][i]: cells 0..i-1 can hold runs
 // 0..j-1 exactly; fromEnd[j][i]: cells i..n (n the added white) can hold runs j..k-1.
 bool LineSolver::Solve(const ClueLine& clue, std::span<CellOptions> cells) {
+    const bool open =
+        std::all_of(cells.begin(), cells.end(), [](CellOptions c) { return c == kUnknownCell; });
+    if (open) return SolveOpenLine(clue, cells);
+    const bool decided =
+        std::none_of(cells.begin(), cells.end(), [](CellOptions c) { return c == kUnknownCell; });
+    if (decided) return DecidedLineFits(clue, cells);
+
     const int n = static_cast<int>(cells.size());
     const int k = static_cast<int>(clue.size());
     const int width = n + 2;

@@ -111,7 +111,8 @@ TEST(LineSolver, AgreesWithEnumeratingEveryColouring) {
             clue.push_back(static_cast<int16_t>(1 + next(4)));
         }
         std::string given;
-        for (int i = 0; i < n; ++i) given += "......#-"[next(8)];
+        // Every fourth line has nothing known.
+        for (int i = 0; i < n; ++i) given += trial % 4 == 0 ? '.' : "......#-"[next(8)];
         std::vector<CellOptions> cells = Cells(given);
         const bool fits = solver.Solve(clue, cells);
         const std::string expected = ByEnumeration(clue, given);

@@ -1,0 +1,162 @@
+// Costs of the solver: peer-generated 30 x 30 puzzles, and finding a fair field at three sizes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/game_settings.h"
+#include "game/fair_field.h"
+#include "game/nonogram_solver.h"
+#include "game/puzzle_field.h"
+#include "game/puzzle_text_files.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr const char* kGenerator = "/usr/games/sgt-pattern";
+constexpr const char* kKeptDescriptions =
+    CEREBRIX_SOURCE_DIR "/tests/game/data/pattern_descriptions.txt";
+
+std::vector<std::string> ReadLines(std::FILE* in) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+        } else if (!line.empty()) {
+            lines.push_back(line);
+            line.clear();
+        }
+    }
+    return lines;
+}
+
+// 100 fresh 30 x 30 descriptions from the peer generator, or the kept ones of that size.
+std::vector<NonogramClues> Puzzles30x30() {
+    std::vector<std::string> lines;
+    if (std::filesystem::exists(kGenerator)) {
+        std::FILE* pipe =
+            popen((std::string(kGenerator) + " --generate 100 30x30 2>/dev/null").c_str(), "r");
+        if (pipe) {
+            lines = ReadLines(pipe);
+            pclose(pipe);
+        }
+    }
+    if (lines.empty()) {
+        if (std::FILE* in = std::fopen(kKeptDescriptions, "r")) {
+            lines = ReadLines(in);
+            std::fclose(in);
+        }
+    }
+    std::vector<NonogramClues> puzzles;
+    for (const std::string& line : lines) {
+        if (line.rfind("30x30:", 0) != 0) continue;
+        if (auto read = ReadDescriptionText(line); read.puzzle)
+            puzzles.push_back(read.puzzle->clues);
+    }
+    return puzzles;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+double MicrosecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// Each iteration solves every puzzle once; the counters give the median and worst puzzle.
+void BM_Solve30x30(benchmark::State& state) {
+    const std::vector<NonogramClues> puzzles = Puzzles30x30();
+    if (puzzles.empty()) {
+        state.SkipWithError("no 30 x 30 descriptions");
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (const NonogramClues& clues : puzzles) {
+            const Clock::time_point start = Clock::now();
+            benchmark::DoNotOptimize(SolveNonogram(clues, 10s));
+            times.push_back(MicrosecondsSince(start));
+        }
+    }
+    state.counters["puzzles"] = static_cast<double>(puzzles.size());
+    state.counters["median_us"] = Percentile(times, 0.5);
+    state.counters["worst_us"] = *std::max_element(times.begin(), times.end());
+}
+BENCHMARK(BM_Solve30x30)->Unit(benchmark::kMillisecond);
+
+// The machine's clock at second n of a day and onwards, so each field is seeded afresh as in
+// play (the virtual clock only moves by the program's own waits).
+void ClockAtSecond(int n) {
+    headless::Setup setup;
+    setup.start = {2003, 2, 1 + n / 86400, n / 3600 % 24, n / 60 % 60, n % 60};
+    headless::Reset(setup);
+}
+
+void UseFieldSize(const benchmark::State& state) {
+    gameSettings.columns = static_cast<int16_t>(state.range(0));
+    gameSettings.rows = static_cast<int16_t>(state.range(0));
+    gameSettings.percent = static_cast<int16_t>(state.range(1));
+}
+
+// One fair field per iteration with the game's time bound; found_percent is the share of
+// searches that found a fair field before the bound.
+void BM_FairField(benchmark::State& state) {
+    UseFieldSize(state);
+    std::vector<double> times;
+    long drawn = 0, found = 0;
+    for (auto _ : state) {
+        ClockAtSecond(static_cast<int>(times.size()));
+        const Clock::time_point start = Clock::now();
+        const FairSearch search = CreateFairField();
+        times.push_back(MicrosecondsSince(start) / 1000);
+        drawn += search.fieldsDrawn;
+        found += search.found ? 1 : 0;
+    }
+    state.counters["found_percent"] =
+        100.0 * static_cast<double>(found) / static_cast<double>(times.size());
+    state.counters["median_ms"] = Percentile(times, 0.5);
+    state.counters["p90_ms"] = Percentile(times, 0.9);
+    state.counters["fields_drawn"] = static_cast<double>(drawn) / static_cast<double>(times.size());
+    DiscardField();
+}
+BENCHMARK(BM_FairField)
+    ->Args({10, 65})
+    ->Args({25, 50})
+    ->Args({40, 50})
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+// Random fields as the original draws them: the share line logic solves (so uniquely).
+void BM_LineSolvableShare(benchmark::State& state) {
+    UseFieldSize(state);
+    long fields = 0, solvable = 0;
+    for (auto _ : state) {
+        ClockAtSecond(static_cast<int>(fields));
+        CreateField(true);
+        ++fields;
+        if (SolvableByLineLogic(CluesOfField())) ++solvable;
+    }
+    state.counters["share_percent"] =
+        100.0 * static_cast<double>(solvable) / static_cast<double>(fields);
+    DiscardField();
+}
+BENCHMARK(BM_LineSolvableShare)
+    ->Args({10, 65})
+    ->Args({25, 50})
+    ->Args({40, 50})
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
