@@ -6,6 +6,7 @@
 #include "game/play_loop.h"
 #include "game/puzzle_field.h"
 #include "game/puzzle_file.h"
+#include "game/puzzle_import.h"
 #include "graphics/graph.h"
 #include "graphics/pictures.h"
 #include "input/resource_startup.h"
@@ -49,6 +50,40 @@ LoadOutcome ReportLoad(LoadResult result, bool restoring) {
     return LoadOutcome::Failed;
 }
 
+// A puzzle kept as text: the map's messages where they fit, its own where they do not.
+LoadOutcome ReportImport(ImportReport report) {
+    const char* title = textTable.title;
+    switch (report.result) {
+        case ImportResult::Loaded:
+            Notice(title, textTable.loadedOk, kIconInfo);
+            if (report.severalSolutions)
+                Notice(title, textTable.severalSolutions, kIconWarning);
+            return LoadOutcome::Loaded;
+        case ImportResult::CantOpen:
+            ErrorNotice(title, textTable.cantOpenFile);
+            break;
+        case ImportResult::IoError:
+            ErrorNotice(title, textTable.ioError);
+            break;
+        case ImportResult::TooBig:
+            ErrorNotice(title, textTable.tooBigField);
+            break;
+        case ImportResult::Malformed:
+            ErrorNotice(title, textTable.puzzleMalformed);
+            break;
+        case ImportResult::GoalMismatch:
+            ErrorNotice(title, textTable.puzzleGoalMismatch);
+            break;
+        case ImportResult::NoSolution:
+            ErrorNotice(title, textTable.puzzleNoSolution);
+            break;
+        case ImportResult::NotSolvedInTime:
+            ErrorNotice(title, textTable.puzzleNotSolved);
+            break;
+    }
+    return LoadOutcome::Failed;
+}
+
 }  // namespace
 
 std::optional<std::string> AskFileName(const char* title, const char* extension,
@@ -74,6 +109,8 @@ LoadOutcome RunLoadFlow() {
     const std::optional<std::string> name = AskFileName(
         textTable.loadFile, map ? kMapExtension : kSaveExtension, &Picture(kPictureLoad));
     if (!name) return LoadOutcome::Cancelled;
+    // A ".non" or ".txt" name is a puzzle kept as text, whichever kind was asked for.
+    if (IsPuzzleTextName(*name)) return ReportImport(ImportPuzzleFile(*name));
     return ReportLoad(map ? LoadMap(*name) : LoadGame(*name), false);
 }
 

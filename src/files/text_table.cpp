@@ -79,6 +79,11 @@ constexpr TextTable kEnglish{
     .ioError = "I/O Error!",
     .whatToLoad = "What to load?",
     .extensionNotNecessary = "Extension is not necessary",
+    .puzzleMalformed = "Malformed puzzle file!",
+    .puzzleGoalMismatch = "Picture does not match the clues!",
+    .puzzleNoSolution = "The puzzle has no solution!",
+    .puzzleNotSolved = "Puzzle too hard to check in time!",
+    .severalSolutions = "Several solutions: moves judged by one",
 
     .optionsTitle = "OPTIONS",
     .fieldSizesTitle = "Game field sizes",
@@ -188,6 +193,11 @@ constexpr TextTable kRussian{
     .ioError = "ОШИБКА ввода-вывода!"_cp866,
     .whatToLoad = "Что загрузить?"_cp866,
     .extensionNotNecessary = "Расширение указывать не обязательно"_cp866,
+    .puzzleMalformed = "Ошибка в файле головоломки!"_cp866,
+    .puzzleGoalMismatch = "Рисунок не совпадает с цифрами!"_cp866,
+    .puzzleNoSolution = "У головоломки нет решения!"_cp866,
+    .puzzleNotSolved = "Не удалось вовремя решить!"_cp866,
+    .severalSolutions = "Несколько решений: сверка по одному"_cp866,
 
     .optionsTitle = "НАСТРОЙКИ"_cp866,
     .fieldSizesTitle = "Размеры игрового поля"_cp866,

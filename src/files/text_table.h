@@ -98,6 +98,12 @@ struct TextTable {
     const char* ioError = nullptr;
     const char* whatToLoad = nullptr;
     const char* extensionNotNecessary = nullptr;
+    // Importing puzzles kept as text.
+    const char* puzzleMalformed = nullptr;
+    const char* puzzleGoalMismatch = nullptr;
+    const char* puzzleNoSolution = nullptr;
+    const char* puzzleNotSolved = nullptr;
+    const char* severalSolutions = nullptr;
 
     // Options, field size and colours.
     const char* optionsTitle = nullptr;     // "OPTIONS"
