@@ -153,6 +153,8 @@ void BM_LineSolvableShare(benchmark::State& state) {
     DiscardField();
 }
 BENCHMARK(BM_LineSolvableShare)
+    ->Args({10, 50})
+    ->Args({25, 65})
     ->Args({10, 65})
     ->Args({25, 50})
     ->Args({40, 50})
