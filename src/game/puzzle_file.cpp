@@ -125,8 +125,8 @@ bool Save(const std::string& fileName, Kind kind) {
     return file.Commit();
 }
 
-LoadResult Load(std::FILE* in, Kind kind) {
-    PuzzleReader reader(in, kind);
+// Tag, version and the two counts: LoadOk, LoadBadKind (nothing more read) or LoadNewerVersion.
+LoadResult ReadHeader(PuzzleReader& reader, int& columns, int& rows) {
     const int tag0 = reader.Get();
     const int tag1 = reader.Get();
     const bool tagOk =
@@ -138,8 +138,32 @@ LoadResult Load(std::FILE* in, Kind kind) {
     const int minor = reader.Get();
     if (major > kFormatMajor || minor > kFormatMinor) result = LoadNewerVersion;
     // A missing count reads as 0, which no screen fits.
-    const int columns = std::max(reader.Get(), 0);
-    const int rows = std::max(reader.Get(), 0);
+    columns = std::max(reader.Get(), 0);
+    rows = std::max(reader.Get(), 0);
+    return result;
+}
+
+// The solution section: `set` (column, row, black) for each cell whose byte is in a colour group.
+template <typename Set>
+void ReadSolution(PuzzleReader& reader, int columns, int rows, Set set) {
+    int cell = 0;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row, ++cell) {
+            if (reader.AtEnd() || reader.Error()) continue;
+            const int c = reader.Get();
+            if (c == EOF) continue;
+            const int group = cell_codes::GroupOf(static_cast<uint8_t>(c), cell);
+            if (group == cell_codes::kGroupWhite) set(column, row, false);
+            if (group == cell_codes::kGroupBlack) set(column, row, true);
+        }
+    }
+}
+
+LoadResult Load(std::FILE* in, Kind kind) {
+    PuzzleReader reader(in, kind);
+    int columns = 0, rows = 0;
+    LoadResult result = ReadHeader(reader, columns, rows);
+    if (result == LoadBadKind) return result;
     if (!FieldFitsScreen(columns, rows, getmaxx(), getmaxy())) result = LoadTooBig;
     if (result != LoadOk) return result;
 
@@ -148,19 +172,11 @@ LoadResult Load(std::FILE* in, Kind kind) {
     // The new field's cells start white and unmarked: a short file leaves the rest so.
     CreateField(false);
 
-    int cell = 0;
-    for (int column = 0; column < columns; ++column) {
-        for (int row = 0; row < rows; ++row, ++cell) {
-            if (reader.AtEnd() || reader.Error()) continue;
-            const int c = reader.Get();
-            if (c == EOF) continue;
-            const int group = cell_codes::GroupOf(static_cast<uint8_t>(c), cell);
-            if (group == cell_codes::kGroupWhite) puzzleField.solution[column][row] = 0;
-            if (group == cell_codes::kGroupBlack) puzzleField.solution[column][row] = 1;
-        }
-    }
+    ReadSolution(reader, columns, rows, [](int column, int row, bool black) {
+        puzzleField.solution[column][row] = black ? 1 : 0;
+    });
     if (kind == Kind::Game && !reader.Error()) {
-        cell = 0;
+        int cell = 0;
         for (int column = 0; column < columns; ++column) {
             for (int row = 0; row < rows; ++row, ++cell) {
                 if (reader.AtEnd() || reader.Error()) continue;
@@ -207,6 +223,23 @@ LoadResult LoadMap(const std::string& fileName) {
 }
 LoadResult LoadGame(const std::string& fileName) {
     return LoadFile(fileName, Kind::Game);
+}
+LoadResult ReadPuzzlePicture(const std::string& fileName, bool map, Picture& picture) {
+    std::FILE* in = std::fopen(fileName.c_str(), "rb");
+    if (!in) return LoadCantOpen;
+    PuzzleReader reader(in, map ? Kind::Map : Kind::Game);
+    int columns = 0, rows = 0;
+    LoadResult result = ReadHeader(reader, columns, rows);
+    if (result == LoadOk) {
+        // Cells a short file leaves out stay white, as they do in the game.
+        picture = Picture{columns, rows, std::vector<uint8_t>(static_cast<size_t>(columns) * rows)};
+        ReadSolution(reader, columns, rows, [&picture, columns](int column, int row, bool black) {
+            picture.cells[static_cast<size_t>(row) * columns + column] = black ? 1 : 0;
+        });
+        if (reader.Error()) result = LoadIoError;
+    }
+    std::fclose(in);
+    return result;
 }
 LoadResult LoadMapFrom(std::FILE* in) {
     return Load(in, Kind::Map);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "game/nonogram_solver.h"
+
 enum LoadResult : int16_t {
     LoadOk = 0,
     LoadCantOpen = 1,
@@ -23,6 +25,10 @@ bool SaveGame(const std::string& fileName);
 // Readers: the new puzzle replaces puzzleField only once the header passes.
 LoadResult LoadMap(const std::string& fileName);
 LoadResult LoadGame(const std::string& fileName);
+// The solution of a map (`map`) or saved game of any size, without the screen test and
+// without touching puzzleField; LoadOk, LoadCantOpen, LoadBadKind, LoadNewerVersion or
+// LoadIoError.
+LoadResult ReadPuzzlePicture(const std::string& fileName, bool map, Picture& picture);
 // The same on an open stream (a map stream is read with the DOS text rule).
 LoadResult LoadMapFrom(std::FILE* in);
 LoadResult LoadGameFrom(std::FILE* in);

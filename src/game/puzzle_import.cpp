@@ -18,7 +18,7 @@ bool EndsWith(const std::string& name, std::string_view ending) {
     if (name.size() < ending.size()) return false;
     return std::equal(
         ending.begin(), ending.end(), name.end() - static_cast<long>(ending.size()),
-        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+        [](char end, char c) { return std::tolower(static_cast<unsigned char>(c)) == end; });
 }
 
 ImportResult ErrorOf(TextPuzzleError error) {
@@ -48,8 +48,9 @@ bool IsPuzzleTextName(const std::string& fileName) {
     return EndsWith(fileName, ".non") || EndsWith(fileName, ".txt");
 }
 
-ImportReport ImportPuzzleText(std::string_view text, bool description) {
-    const TextPuzzleRead read = description ? ReadDescriptionText(text) : ReadNonText(text);
+namespace {
+
+ImportReport Import(const TextPuzzleRead& read) {
     if (!read.puzzle) return {ErrorOf(read.error), false};
     const TextPuzzle& puzzle = *read.puzzle;
     if (!FieldFitsScreen(puzzle.clues.columns, puzzle.clues.rows, getmaxx(), getmaxy())) {
@@ -65,17 +66,30 @@ ImportReport ImportPuzzleText(std::string_view text, bool description) {
     return {ImportResult::Loaded, report.outcome == SolveOutcome::Several};
 }
 
-ImportReport ImportPuzzleFile(const std::string& fileName) {
+}  // namespace
+
+ImportReport ImportPuzzleText(std::string_view text, bool description) {
+    return Import(description ? ReadDescriptionText(text) : ReadNonText(text));
+}
+
+ImportResult ReadPuzzleTextFile(const std::string& fileName, TextPuzzleRead& read) {
     const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(fileName.c_str(), "rb"));
-    if (!in) return {ImportResult::CantOpen, false};
+    if (!in) return ImportResult::CantOpen;
     std::string text;
     char buffer[4096];
     size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
         text.append(buffer, got);
-        if (static_cast<long>(text.size()) > kMaxPuzzleTextBytes)
-            return {ImportResult::Malformed, false};
+        if (static_cast<long>(text.size()) > kMaxPuzzleTextBytes) return ImportResult::Malformed;
     }
-    if (std::ferror(in.get())) return {ImportResult::IoError, false};
-    return ImportPuzzleText(text, EndsWith(fileName, ".txt"));
+    if (std::ferror(in.get())) return ImportResult::IoError;
+    read = EndsWith(fileName, ".txt") ? ReadDescriptionText(text) : ReadNonText(text);
+    return read.puzzle ? ImportResult::Loaded : ErrorOf(read.error);
+}
+
+ImportReport ImportPuzzleFile(const std::string& fileName) {
+    TextPuzzleRead read;
+    const ImportResult result = ReadPuzzleTextFile(fileName, read);
+    if (result != ImportResult::Loaded) return {result, false};
+    return Import(read);
 }

@@ -33,3 +33,8 @@ bool IsPuzzleTextName(const std::string& fileName);
 ImportReport ImportPuzzleFile(const std::string& fileName);
 // The same on the text of a file; `description` for the one-line form.
 ImportReport ImportPuzzleText(std::string_view text, bool description);
+
+struct TextPuzzleRead;
+// Reads and parses a ".non" or ".txt" file: Loaded with `read` filled, CantOpen, IoError,
+// Malformed or GoalMismatch.
+ImportResult ReadPuzzleTextFile(const std::string& fileName, TextPuzzleRead& read);

@@ -8,6 +8,7 @@
 
 #include "files/date_time.h"
 #include "files/game_settings.h"
+#include "game/fair_field.h"
 #include "graphics/graph.h"
 #include "platform/headless/headless.h"
 
@@ -131,6 +132,23 @@ TEST(ReadCommandLine, ConfigNameOldLookAndSmall) {
     EXPECT_EQ(ParseArgs(kDriverVesa, {"-smallx"}).columns, 10);
     const std::string longName(300, 'n');
     EXPECT_EQ(ParseArgs(kDriverVesa, {"-c" + longName}).configFileName, longName.substr(0, 255));
+}
+
+TEST(ReadCommandLine, FairIsASwitchOfItsOwn) {
+    const std::pair<std::vector<std::string>, uint8_t> cases[] = {
+        {{}, 0},        {{"-fair"}, 1},  {{"/fair"}, 1},         {{"fair"}, 0},
+        {{"-FAIR"}, 0}, {{"-fairx"}, 0}, {{"-800", "-fair"}, 1},
+    };
+    for (const auto& [args, fair] : cases) {
+        fairFields = 0;
+        const Outcome out = ParseArgs(kDriverVesa, args);
+        EXPECT_EQ(fairFields, fair) << (args.empty() ? "" : args.back());
+        EXPECT_EQ(out.configFileName, "DEFAULT.CFG");
+    }
+    fairFields = 0;
+    // "-cfair" names a configuration file, as it always did.
+    EXPECT_EQ(ParseArgs(kDriverVesa, {"-cfair"}).configFileName, "fair");
+    EXPECT_EQ(fairFields, 0);
 }
 
 TEST(DateTime, Formats) {

@@ -1,0 +1,160 @@
+// cerebrix-solve: whether each puzzle file has one solution, and whether line logic finds it.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "game/nonogram_solver.h"
+#include "game/puzzle_file.h"
+#include "game/puzzle_import.h"
+#include "game/puzzle_text_files.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kExitAllUnique = 0;
+constexpr int kExitNotAllUnique = 1;
+constexpr int kExitUsage = 2;
+constexpr long kDefaultLimitSeconds = 10;
+
+void Usage(std::FILE* out) {
+    std::fputs(
+        "usage: cerebrix-solve [--limit SECONDS] FILE...\n"
+        "Tells for each map (.map), saved game (.sav, .asv), nonogram file (.non) or puzzle\n"
+        "description (.txt, such as 10x10:2/1.1/...) its size, whether it has one solution,\n"
+        "more or none, whether line logic alone finds it, and the time taken. The search stops\n"
+        "after SECONDS (10 unless given) for each file. Exit status 0 only when every file has\n"
+        "exactly one solution.\n",
+        out);
+}
+
+bool EndsWith(const std::string& name, const char* ending) {
+    const size_t n = std::strlen(ending);
+    if (name.size() < n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = name[name.size() - n + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ending[i]) return false;
+    }
+    return true;
+}
+
+const char* LoadError(LoadResult result) {
+    switch (result) {
+        case LoadCantOpen:
+            return "cannot be opened";
+        case LoadBadKind:
+            return "not a map or saved game of this program";
+        case LoadNewerVersion:
+            return "written by a newer version";
+        case LoadIoError:
+            return "read error";
+        default:
+            return "cannot be read";
+    }
+}
+
+const char* ImportError(ImportResult result) {
+    switch (result) {
+        case ImportResult::CantOpen:
+            return "cannot be opened";
+        case ImportResult::IoError:
+            return "read error";
+        case ImportResult::GoalMismatch:
+            return "its picture does not match its clues";
+        default:
+            return "malformed puzzle file";
+    }
+}
+
+// The clues of a file, or a reason it has none.
+bool ReadClues(const std::string& name, NonogramClues& clues, const char*& problem) {
+    if (IsPuzzleTextName(name)) {
+        TextPuzzleRead read;
+        const ImportResult result = ReadPuzzleTextFile(name, read);
+        if (result != ImportResult::Loaded) {
+            problem = ImportError(result);
+            return false;
+        }
+        clues = read.puzzle->clues;
+        return true;
+    }
+    const bool map = EndsWith(name, ".map");
+    if (!map && !EndsWith(name, ".sav") && !EndsWith(name, ".asv")) {
+        problem = "not a .map, .sav, .asv, .non or .txt file";
+        return false;
+    }
+    Picture picture;
+    const LoadResult result = ReadPuzzlePicture(name, map, picture);
+    if (result != LoadOk) {
+        problem = LoadError(result);
+        return false;
+    }
+    if (picture.columns < 1 || picture.rows < 1) {
+        problem = "an empty field";
+        return false;
+    }
+    clues = CluesOfPicture(picture);
+    return true;
+}
+
+const char* OutcomeText(SolveOutcome outcome) {
+    switch (outcome) {
+        case SolveOutcome::NoSolution:
+            return "no solution";
+        case SolveOutcome::Unique:
+            return "one solution";
+        case SolveOutcome::Several:
+            return "more than one solution";
+        case SolveOutcome::GaveUp:
+            return "gave up at the time limit";
+    }
+    return "";
+}
+
+// One line for the file; true when it has exactly one solution.
+bool Report(const std::string& name, std::chrono::seconds limit) {
+    NonogramClues clues;
+    const char* problem = nullptr;
+    if (!ReadClues(name, clues, problem)) {
+        std::printf("%s: %s\n", name.c_str(), problem);
+        return false;
+    }
+    const Clock::time_point start = Clock::now();
+    const SolveReport report = SolveNonogram(clues, limit);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::printf("%s: %d x %d, %s, line logic %s, %.2f ms\n", name.c_str(), clues.columns,
+                clues.rows, OutcomeText(report.outcome),
+                report.lineLogicSuffices ? "suffices" : "does not suffice", ms);
+    return report.outcome == SolveOutcome::Unique;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long limitSeconds = kDefaultLimitSeconds;
+    int first = 1;
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        Usage(stdout);
+        return kExitAllUnique;
+    }
+    if (argc > 2 && std::strcmp(argv[1], "--limit") == 0) {
+        char* end = nullptr;
+        limitSeconds = std::strtol(argv[2], &end, 10);
+        if (*end != '\0' || limitSeconds < 0) {
+            Usage(stderr);
+            return kExitUsage;
+        }
+        first = 3;
+    }
+    if (first >= argc) {
+        Usage(stderr);
+        return kExitUsage;
+    }
+    bool allUnique = true;
+    for (int i = first; i < argc; ++i) {
+        if (!Report(argv[i], std::chrono::seconds(limitSeconds))) allUnique = false;
+    }
+    return allUnique ? kExitAllUnique : kExitNotAllUnique;
+}
