@@ -8,9 +8,10 @@ if(TARGET cerebrix_platform_headless)
                         cerebrix_platform_headless)
 endif()
 
-# The puzzle checker for map authors: the game floor's readers and solver; it opens no screen,
-# but the floors below reach the machine, so it links the in-memory one.
+# The puzzle checker for map authors: the game floor's readers and solver. It opens no screen,
+# but the graphics floor calls the machine, so the in-memory one is linked after it.
 if(TARGET cerebrix_platform_headless)
   add_executable(cerebrix-solve tools/cerebrix_solve.cpp)
-  target_link_libraries(cerebrix-solve PRIVATE cerebrix_flags cerebrix_game cerebrix_platform_headless)
+  target_link_libraries(cerebrix-solve PRIVATE cerebrix_flags cerebrix_game cerebrix_graphics
+                        cerebrix_platform_headless)
 endif()
