@@ -67,13 +67,27 @@ bool LineSolver::Solve(const ClueLine& clue, std::span<CellOptions> cells) {
                mayBeWhite(start + length);
     };
 
+    // Between cells i-1 and i only runs j with room for runs 0..j-1 before and j..k-1 after
+    // can stand next; the tables are worked out for those alone (the rest stay 0).
+    roomBefore.assign(k + 1, 0);
+    for (int j = 0; j < k; ++j) roomBefore[j + 1] = roomBefore[j] + clue[j] + 1;
+    const int room = roomBefore[k];
+    bandLow.assign(n + 2, 0);
+    bandHigh.assign(n + 2, 0);
+    for (int i = 0, low = 0, high = 0; i <= n + 1; ++i) {
+        while (high < k && roomBefore[high + 1] <= i) ++high;
+        while (low <= k && i > n + 1 - (room - roomBefore[low])) ++low;
+        bandLow[i] = low;
+        bandHigh[i] = high;
+    }
+
     fromStart.assign(static_cast<size_t>(k + 1) * width, 0);
     auto at = [width](std::vector<uint8_t>& table, int j, int i) -> uint8_t& {
         return table[static_cast<size_t>(j) * width + i];
     };
     at(fromStart, 0, 0) = 1;
     for (int i = 1; i <= n + 1; ++i) {
-        for (int j = 0; j <= k; ++j) {
+        for (int j = bandLow[i]; j <= bandHigh[i]; ++j) {
             bool can = at(fromStart, j, i - 1) && mayBeWhite(i - 1);
             if (!can && j > 0) {
                 const int length = clue[j - 1];
@@ -88,7 +102,7 @@ bool LineSolver::Solve(const ClueLine& clue, std::span<CellOptions> cells) {
     fromEnd.assign(static_cast<size_t>(k + 1) * width, 0);
     at(fromEnd, k, n + 1) = 1;
     for (int i = n; i >= 0; --i) {
-        for (int j = k; j >= 0; --j) {
+        for (int j = bandHigh[i]; j >= bandLow[i]; --j) {
             bool can = at(fromEnd, j, i + 1) && mayBeWhite(i);
             if (!can && j < k) {
                 const int length = clue[j];
@@ -103,13 +117,14 @@ bool LineSolver::Solve(const ClueLine& clue, std::span<CellOptions> cells) {
     blackCover.assign(n + 1, 0);
     for (int i = 0; i < n; ++i) {
         if (!mayBeWhite(i)) continue;
-        for (int j = 0; j <= k && !mayWhite[i]; ++j) {
+        for (int j = bandLow[i]; j <= bandHigh[i] && !mayWhite[i]; ++j) {
             if (at(fromStart, j, i) && at(fromEnd, j, i + 1)) mayWhite[i] = 1;
         }
     }
     for (int j = 0; j < k; ++j) {
         const int length = clue[j];
-        for (int start = 0; start + length <= n; ++start) {
+        const int last = n + 2 - (room - roomBefore[j]);
+        for (int start = roomBefore[j]; start < last; ++start) {
             if (at(fromStart, j, start) && blockFits(start, length) &&
                 at(fromEnd, j + 1, start + length + 1)) {
                 ++blackCover[start];

@@ -26,4 +26,7 @@ class LineSolver {
     std::vector<int> notBlack;       // prefix counts of cells that cannot be black
     std::vector<int> blackCover;     // difference array of the places a run may cover
     std::vector<uint8_t> mayWhite;
+    std::vector<int> roomBefore;  // cells runs 0..j-1 need, each with its closing white
+    std::vector<int> bandLow;     // by position: the first and last run that may start there
+    std::vector<int> bandHigh;
 };

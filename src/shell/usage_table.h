@@ -25,6 +25,9 @@ inline constexpr UsageEntry kUsageSwitches[] = {
     {"-small", "",
      "A 3 x 3 field; the default size from the configuration replaces it at start-up."},
     {"-c", "FILE", "Read and write the configuration FILE instead of DEFAULT.CFG."},
+    {"-fair", "",
+     "New random fields are drawn again until line logic alone solves one, for at most a "
+     "quarter of a second; after that the last one drawn is played."},
     {"--home", "",
      "Keep every file in $XDG_DATA_HOME/cerebrix, made when missing, instead of the current "
      "folder."},
@@ -54,6 +57,9 @@ inline constexpr UsageEntry kUsageFiles[] = {
     {"*.asv", "", "The autosave: the game last left unfinished, eight random letters as its name."},
     {"*.map", "", "Maps drawn in the editor."},
     {"*.sav", "", "Saved games."},
+    {"*.non, *.txt", "",
+     "Puzzles kept as text that Load starts as a fresh game: nonogram files, and one-line "
+     "descriptions such as 10x10:2/1.1/... (columns, then rows)."},
     {"abp.req, zyp.set, password.xxx", "", "The password that guards the reward picture."},
     {"error.log", "", "Internal failures, appended."},
 };

@@ -74,9 +74,10 @@ TEST(LongOptions, HelpListsSwitchesEnvironmentAndFilesWithoutADisplay) {
     for (const std::string args : {"--help", "-800 --help -cX.CFG", "--home --help"}) {
         const Output help = RunWithoutDisplay(args);
         EXPECT_EQ(help.status, 0) << args;
-        for (const char* word : {"-640x400", "-800", "-1024", "-1280", "-vga", "-old", "-small",
-                                 "-cFILE", "--home", "--help", "--version", "CEREBRIX_ADAPTER",
-                                 "XDG_DATA_HOME", "DEFAULT.CFG", "*.asv", "error.log"}) {
+        for (const char* word :
+             {"-640x400", "-800", "-1024", "-1280", "-vga", "-old", "-small", "-fair", "-cFILE",
+              "--home", "--help", "--version", "CEREBRIX_ADAPTER", "XDG_DATA_HOME", "DEFAULT.CFG",
+              "*.asv", "error.log"}) {
             EXPECT_NE(help.text.find(word), std::string::npos) << args << ": " << word;
         }
         std::istringstream lines(help.text);
