@@ -56,8 +56,7 @@ LoadOutcome ReportImport(ImportReport report) {
     switch (report.result) {
         case ImportResult::Loaded:
             Notice(title, textTable.loadedOk, kIconInfo);
-            if (report.severalSolutions)
-                Notice(title, textTable.severalSolutions, kIconWarning);
+            if (report.severalSolutions) Notice(title, textTable.severalSolutions, kIconWarning);
             return LoadOutcome::Loaded;
         case ImportResult::CantOpen:
             ErrorNotice(title, textTable.cantOpenFile);
