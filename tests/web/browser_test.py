@@ -167,6 +167,16 @@ class Page:
         actions.perform()
         time.sleep(0.3)
 
+    def touch(self, x, y, seconds=0.05):
+        """A finger on the picture pixel (x, y) for `seconds`."""
+        cx, cy = self.client(x, y)
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+            'type': 'touchStart', 'touchPoints': [{'x': cx, 'y': cy}]})
+        time.sleep(seconds)
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+            'type': 'touchEnd', 'touchPoints': []})
+        time.sleep(0.3)
+
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
         time.sleep(0.4)
@@ -252,7 +262,7 @@ class BrowserBuild(unittest.TestCase):
         page.keys(Keys.ESCAPE)
         page.wait_for_menu()
 
-    def test_2_exit_ends_the_program_and_the_page_says_so(self):
+    def test_5_exit_ends_the_program_and_the_page_says_so(self):
         page = self.page
         page.open()
         page.wait_for_menu()
@@ -263,6 +273,29 @@ class BrowserBuild(unittest.TestCase):
         self.assertIsNone(page.mode())
         page.js("document.querySelector('#ended button').click();")
         page.wait_for_menu()
+
+    def test_2_touch_taps_left_and_long_presses_right(self):
+        page = self.page
+        page.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                    {'enabled': True, 'maxTouchPoints': 1})
+        try:
+            page.open()
+            page.wait_for_menu()
+            page.touch(*CREATE)
+            page.move(*AWAY)
+            page.wait_for('the editor', lambda: page.pixel(*cell(0, 0)) == WHITE)
+            # In the editor the left button paints black, the right one white.
+            page.touch(*cell(0, 0))
+            page.touch(*cell(1, 1))
+            page.touch(*cell(1, 1), seconds=0.8)
+            page.move(*AWAY)
+            self.assertEqual(page.pixel(*cell(0, 0)), BLACK)
+            self.assertEqual(page.pixel(*cell(1, 1)), WHITE)
+            self.assertEqual(page.pixel(*cell(2, 2)), WHITE)
+            page.touch(*STOP)
+            page.wait_for_menu()
+        finally:
+            page.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
 
     def test_3_ega_adapter_shows_the_ega_warning_as_the_game_draws_it(self):
         expected = headless_region('wait 50\n', EGA_WINDOW, adapter='ega')
