@@ -50,12 +50,18 @@ var LibraryCerebrixPage = {
       canvas.style.height = cssH + 'px';
     },
 
+    // Tells the program of an event; nothing once it has ended.
+    tell: function(name) {
+      if (ABORT) return 0;
+      return Module['_' + name].apply(null, Array.prototype.slice.call(arguments, 1));
+    },
+
     pointerAt: function(e) {
       var r = Page.canvas.getBoundingClientRect();
       if (r.width <= 0 || r.height <= 0) return;
       var x = Math.floor((e.clientX - r.left) * Page.width / r.width);
       var y = Math.floor((e.clientY - r.top) * Page.height / r.height);
-      Module['_web_pointer'](x, y);
+      Page.tell('web_pointer', x, y);
     },
 
     // The page's buttons mask has left 1, right 2, middle 4: the driver's own order.
@@ -63,7 +69,7 @@ var LibraryCerebrixPage = {
       Page.pointerAt(e);
       var now = e.buttons & 7;
       for (var bit = 1; bit <= 4; bit <<= 1) {
-        if ((now & bit) !== (Page.mouseButtons & bit)) Module['_web_button'](bit, now & bit ? 1 : 0);
+        if ((now & bit) !== (Page.mouseButtons & bit)) Page.tell('web_button', bit, now & bit ? 1 : 0);
       }
       Page.mouseButtons = now;
     },
@@ -76,7 +82,7 @@ var LibraryCerebrixPage = {
       t.timer = setTimeout(function() {
         t.timer = null;
         t.state = 'right';
-        Module['_web_button'](2, 1);
+        Page.tell('web_button', 2, 1);
       }, Page.longPressMs);
       Page.touch = t;
     },
@@ -89,7 +95,7 @@ var LibraryCerebrixPage = {
         clearTimeout(t.timer);
         t.timer = null;
         t.state = 'left';
-        Module['_web_button'](1, 1);
+        Page.tell('web_button', 1, 1);
       }
     },
     touchUp: function(e, cancelled) {
@@ -97,19 +103,20 @@ var LibraryCerebrixPage = {
       if (!t || t.id !== e.pointerId) return;
       if (t.timer !== null) clearTimeout(t.timer);
       if (t.state === 'pending' && !cancelled) {
-        Module['_web_button'](1, 1);
-        Module['_web_button'](1, 0);
+        Page.tell('web_button', 1, 1);
+        Page.tell('web_button', 1, 0);
       } else if (t.state === 'left') {
-        Module['_web_button'](1, 0);
+        Page.tell('web_button', 1, 0);
       } else if (t.state === 'right') {
-        Module['_web_button'](2, 0);
+        Page.tell('web_button', 2, 0);
       }
       Page.touch = null;
     },
 
     keyEvent: function(e) {
+      if (ABORT) return;
       var sp = stackSave();
-      var taken = Module['_web_key'](allocateUTF8OnStack(e.key || ''),
+      var taken = Page.tell('web_key', allocateUTF8OnStack(e.key || ''),
                                      allocateUTF8OnStack(e.code || ''), e.shiftKey ? 1 : 0,
                                      e.ctrlKey ? 1 : 0, e.altKey ? 1 : 0, e.metaKey ? 1 : 0);
       stackRestore(sp);
@@ -140,21 +147,21 @@ var LibraryCerebrixPage = {
       canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
       canvas.addEventListener('auxclick', function(e) { e.preventDefault(); });
       window.addEventListener('keydown', Page.keyEvent);
-      window.addEventListener('keyup', function(e) { Module['_web_alt'](e.altKey ? 1 : 0); });
+      window.addEventListener('keyup', function(e) { Page.tell('web_alt', e.altKey ? 1 : 0); });
       window.addEventListener('blur', function() {
         Page.mouseButtons = 0;
-        Module['_web_release_all']();
+        Page.tell('web_release_all');
       });
       window.addEventListener('resize', Page.layout);
-      canvas.addEventListener('contextlost', function() { Module['_web_canvas_lost'](); });
-      canvas.addEventListener('contextrestored', function() { Module['_web_canvas_lost'](); });
+      canvas.addEventListener('contextlost', function() { Page.tell('web_canvas_lost'); });
+      canvas.addEventListener('contextrestored', function() { Page.tell('web_canvas_lost'); });
       // Closing or reloading the page is the quit request, carried out before the page goes:
       // the program is woken at once and saves synchronously on its own stack.
       var leave = function() {
         if (Page.leaving || ABORT) return;
         Page.leaving = true;
         try {
-          Module['_web_quit_request']();
+          Page.tell('web_quit_request');
           Page.wakeNow();
         } catch (e) {
           if (!(e instanceof ExitStatus)) throw e;
