@@ -3,12 +3,23 @@
 file(STRINGS ${CMAKE_SOURCE_DIR}/src/floors.txt CEREBRIX_FLOORS REGEX "^[a-z]+$")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/floors.txt)
 
+# Each floor compiles against a view of src/ that holds only its own floor and those below it
+# (links into the source folders), so an include that goes up does not compile.
 set(_below "")
+set(_seen "")
 foreach(_floor ${CEREBRIX_FLOORS})
+  list(APPEND _seen ${_floor})
+  set(CEREBRIX_VIEW_${_floor} ${CMAKE_BINARY_DIR}/floor_views/${_floor}/src)
+  file(MAKE_DIRECTORY ${CEREBRIX_VIEW_${_floor}})
+  foreach(_visible ${_seen})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${_visible} ${CEREBRIX_VIEW_${_floor}}/${_visible}
+         SYMBOLIC)
+  endforeach()
+
   file(GLOB _sources CONFIGURE_DEPENDS src/${_floor}/*.cpp)
   list(FILTER _sources EXCLUDE REGEX "/static_objects\\.cpp$")
   add_library(cerebrix_${_floor} STATIC ${_sources})
-  target_include_directories(cerebrix_${_floor} PUBLIC src ${GENERATED_DIR})
+  target_include_directories(cerebrix_${_floor} PUBLIC ${CEREBRIX_VIEW_${_floor}} ${GENERATED_DIR})
   target_link_libraries(cerebrix_${_floor} PRIVATE cerebrix_flags)
   if(_below)
     target_link_libraries(cerebrix_${_floor} PUBLIC cerebrix_${_below})
@@ -19,7 +30,8 @@ endforeach()
 # The shell's long-lived objects are used by the floors below, which only declare them: they
 # go whole into every program that links the shell, so no link order can leave them out.
 add_library(cerebrix_shell_objects OBJECT src/shell/static_objects.cpp)
-target_link_libraries(cerebrix_shell_objects PRIVATE cerebrix_flags cerebrix_dialogs)
+target_include_directories(cerebrix_shell_objects PRIVATE ${CEREBRIX_VIEW_shell} ${GENERATED_DIR})
+target_link_libraries(cerebrix_shell_objects PRIVATE cerebrix_flags)
 target_sources(cerebrix_shell INTERFACE $<TARGET_OBJECTS:cerebrix_shell_objects>)
 
 # The backends of the platform floor; a program links the shell and one of them. The floors

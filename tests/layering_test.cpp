@@ -76,7 +76,9 @@ std::optional<int> FloorOf(const std::string& path) {
 // The repository path a quoted include names: from src/, from tests/, or beside the includer.
 std::string IncludedPath(const std::string& includer, const std::string& name) {
     const fs::path root(CEREBRIX_SOURCE_DIR);
-    const std::string beside = fs::path(includer).parent_path().string() + "/" + name;
+    const std::string beside =
+        (fs::path(includer).parent_path() / name).lexically_normal().generic_string();
+    if (name.starts_with(".")) return beside;  // "../shell/x.h" leaves the folder by hand
     for (const std::string& candidate : {beside, "src/" + name, "tests/" + name}) {
         if (fs::exists(root / candidate)) return candidate;
     }
@@ -158,6 +160,8 @@ TEST(Layering, TheCheckJudgesEachKindOfInclude) {
     };
     const Case cases[] = {
         {"src/game/x.cpp", "shell/y.h", true},
+        {"src/game/x.cpp", "../shell/y.h", true},
+        {"src/game/x.cpp", "../ui/y.h", false},
         {"src/files/error_log.cpp", "game/puzzle_field.h", true},
         {"src/platform/palette.cpp", "graphics/graph.h", true},
         {"src/ui/window.cpp", "ui/object.h", false},
