@@ -1,9 +1,9 @@
 # Cerebrix: `make play` and `make test` install what is missing, build and run.
 JOBS ?= $(shell nproc)
 # What the game needs to build, install and run: `make play` and `make install` get only these.
-GAME_PACKAGES := cmake g++ make libsdl2-dev libpng-dev
+GAME_PACKAGES := cmake g++ make libsdl2-dev libx11-dev libpng-dev
 # The tests, tools and packaging besides: `make test` gets these too.
-TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libx11-dev \
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev \
 	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy \
 	desktop-file-utils appstream groff-base dpkg-dev file
 PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES)
@@ -13,7 +13,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PREFIX ?= /usr/local
 
 .PHONY: deps deps-game build build-game build-san play install package test test-plain test-san \
-	fuzzers fuzz fuzz-long deps-web web test-web format format-check tidy bench clean
+	fuzzers fuzz fuzz-long deps-web web test-web format format-check tidy bench bench-window clean
 
 # Installs whichever of the packages given are missing.
 define install_missing
@@ -107,6 +107,10 @@ tidy: build
 
 bench: build
 	./build/cerebrix_bench
+
+# The window program beside sgt-pattern (sgt-puzzles) on a virtual display of its own.
+bench-window: build
+	./build/cerebrix-bench-window ./build/cerebrix
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -7,3 +7,10 @@ if(benchmark_FOUND AND BENCH_SOURCES AND NOT CEREBRIX_SANITIZE)
                         benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(cerebrix_bench PRIVATE CEREBRIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
+
+# `make bench-window`: the window program and a peer measured on a virtual display (XTest).
+find_package(X11)
+if(X11_FOUND AND X11_XTest_FOUND)
+  add_executable(cerebrix-bench-window tools/bench_window.cpp)
+  target_link_libraries(cerebrix-bench-window PRIVATE cerebrix_flags X11::X11 X11::Xtst)
+endif()

@@ -1,0 +1,464 @@
+// cerebrix-bench-window: start-up, CPU, memory and click latency of the window, beside a peer.
+//
+// cerebrix-bench-window CEREBRIX [PEER]
+// starts its own Xvfb (1280 x 1024, no window manager), runs each program in an empty folder
+// and prints five figures for each, then their ratios. The peer (default
+// /usr/games/sgt-pattern) is left out when it is not installed.
+//  - start: from the start of the process until the window first shows what it settles to,
+//    found from the window's pixels: rows of the screen are read every half millisecond and
+//    the time is that of the first reading that matches the settled picture (98 % of the
+//    pixels that lie in runs of one colour, so a twinkling star or the cursor does not count).
+//  - idle CPU: the process's own CPU time over 10 s on its first screen, as a share of a core.
+//  - game CPU: the same on a game screen with every animation (Cerebrix only).
+//  - memory: peak resident set (VmHWM) and threads at the end.
+//  - click: XTest clicks on one cell, left and right in turn, from the click until the cell's
+//    pixels up and left of the pointer (away from a cursor the program draws itself) change
+//    on the screen; the median of 40.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A child process started in `folder` with DISPLAY set; ended with SIGTERM when this goes.
+class Process {
+  public:
+    Process(const std::vector<std::string>& argv, const fs::path& folder,
+            const std::string& display) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (chdir(folder.c_str()) != 0) _exit(127);
+            setenv("DISPLAY", display.c_str(), 1);
+            setenv("HOME", folder.c_str(), 1);
+            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+                _exit(127);
+            std::vector<char*> args;
+            for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+            args.push_back(nullptr);
+            execv(args[0], args.data());
+            _exit(127);
+        }
+    }
+    ~Process() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        for (int i = 0; i < 300 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(10ms);
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    pid_t Pid() const { return pid_; }
+
+  private:
+    pid_t pid_ = -1;
+};
+
+// CPU time of every thread of the process, in seconds.
+double CpuSeconds(pid_t pid) {
+    double total = 0;
+    std::error_code error;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "schedstat");
+        double ns = 0;
+        if (in >> ns) total += ns / 1e9;
+    }
+    return total;
+}
+
+double CpuShare(pid_t pid, std::chrono::seconds span) {
+    const double before = CpuSeconds(pid);
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(span);
+    return (CpuSeconds(pid) - before) / (MsSince(start) / 1000.0) * 100.0;
+}
+
+std::string StatusField(pid_t pid, const std::string& name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(name + ":", 0) == 0) {
+            std::istringstream fields(line.substr(name.size() + 1));
+            std::string value;
+            fields >> value;
+            return value;
+        }
+    }
+    return "";
+}
+
+// A virtual X server on a display number of its own choosing.
+class Server {
+  public:
+    Server() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            if (!freopen("/dev/null", "w", stderr)) _exit(127);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+        close(fds[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    ~Server() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& Name() const { return name_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+class Screen {
+  public:
+    explicit Screen(Display* d) : d_(d), root_(DefaultRootWindow(d)) {}
+
+    // The largest viewable top-level window of the process, or 0.
+    Window FindWindow(pid_t pid) const {
+        const Atom pidAtom = XInternAtom(d_, "_NET_WM_PID", False);
+        Window rootReturn = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        Window best = 0;
+        int bestArea = 0;
+        if (!XQueryTree(d_, root_, &rootReturn, &parent, &children, &count)) return 0;
+        for (unsigned i = 0; i < count; ++i) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long n = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(d_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
+                                   &format, &n, &after, &data) != Success ||
+                data == nullptr) {
+                continue;
+            }
+            const long owner = n == 1 ? *reinterpret_cast<long*>(data) : -1;
+            XFree(data);
+            XWindowAttributes a{};
+            if (owner != pid || !XGetWindowAttributes(d_, children[i], &a) ||
+                a.map_state != IsViewable)
+                continue;
+            if (a.width * a.height > bestArea) {
+                bestArea = a.width * a.height;
+                best = children[i];
+            }
+        }
+        if (children) XFree(children);
+        return best;
+    }
+
+    Rect Place(Window w) const {
+        XWindowAttributes a{};
+        XGetWindowAttributes(d_, w, &a);
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(d_, w, root_, 0, 0, &x, &y, &child);
+        return {x, y, a.width, a.height};
+    }
+
+    // Screen pixels of a rectangle, 0xRRGGBB, row after row.
+    std::vector<uint32_t> Grab(const Rect& r) const {
+        std::vector<uint32_t> out;
+        XImage* image = XGetImage(d_, root_, r.x, r.y, static_cast<unsigned>(r.w),
+                                  static_cast<unsigned>(r.h), AllPlanes, ZPixmap);
+        if (image == nullptr) return out;
+        out.reserve(static_cast<size_t>(r.w) * r.h);
+        for (int y = 0; y < r.h; ++y)
+            for (int x = 0; x < r.w; ++x) out.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+        XDestroyImage(image);
+        return out;
+    }
+
+    uint32_t Pixel(int x, int y) const {
+        const std::vector<uint32_t> p = Grab({x, y, 1, 1});
+        return p.empty() ? 0 : p[0];
+    }
+
+    void MoveTo(int x, int y) const {
+        XTestFakeMotionEvent(d_, DefaultScreen(d_), x, y, CurrentTime);
+        XFlush(d_);
+    }
+    void Click(unsigned button) const {
+        XTestFakeButtonEvent(d_, button, True, CurrentTime);
+        XTestFakeButtonEvent(d_, button, False, CurrentTime);
+        XFlush(d_);
+    }
+
+  private:
+    Display* d_;
+    Window root_;
+};
+
+struct Figures {
+    std::optional<double> startMs, idleCpu, gameCpu, clickMs;
+    std::string hwm, threads;
+};
+
+// Rows of the window read as fast as they can be, until the picture has stood still for a
+// second; the start is the first reading that matches the settled rows.
+std::optional<double> FirstSettledFrame(const Screen& screen, pid_t pid, Clock::time_point start,
+                                        Rect& place) {
+    Window w = 0;
+    while (w == 0 && MsSince(start) < 10000) {
+        w = screen.FindWindow(pid);
+        if (w == 0) std::this_thread::sleep_for(200us);
+    }
+    if (w == 0) return std::nullopt;
+    place = screen.Place(w);
+    const int rows = 12;
+    struct Reading {
+        double ms;
+        std::vector<uint32_t> pixels;
+    };
+    std::vector<Reading> readings;
+    auto read = [&] {
+        std::vector<uint32_t> all;
+        for (int i = 0; i < rows; ++i) {
+            const int y = place.y + place.h * (2 * i + 1) / (2 * rows);
+            const std::vector<uint32_t> row = screen.Grab({place.x, y, place.w, 1});
+            all.insert(all.end(), row.begin(), row.end());
+        }
+        return all;
+    };
+    double lastChange = MsSince(start);
+    while (MsSince(start) - lastChange < 1000 && MsSince(start) < 15000) {
+        Reading r{MsSince(start), read()};
+        if (readings.empty() || r.pixels != readings.back().pixels) lastChange = r.ms;
+        readings.push_back(std::move(r));
+        std::this_thread::sleep_for(500us);
+    }
+    // Pixels in runs of three of one colour other than the background of the settled rows.
+    const std::vector<uint32_t>& settled = readings.back().pixels;
+    std::vector<size_t> marked;
+    for (size_t i = 1; i + 1 < settled.size(); ++i) {
+        if (settled[i] == settled[i - 1] && settled[i] == settled[i + 1] && settled[i] != 0)
+            marked.push_back(i);
+    }
+    if (marked.empty()) return std::nullopt;
+    for (const Reading& r : readings) {
+        if (r.pixels.size() != settled.size()) continue;
+        size_t same = 0;
+        for (size_t i : marked) same += r.pixels[i] == settled[i];
+        if (same * 100 >= marked.size() * 98) return r.ms;
+    }
+    return std::nullopt;
+}
+
+// Clicks at window pixel (px, py), left and right in turn, timing each until the pixels of the
+// square up and left of the pointer change on the screen (a cursor the program draws itself
+// hangs down and right of the pointer). A first left click, not timed, leaves a mark that
+// the right click then changes.
+std::optional<double> ClickLatency(const Screen& screen, const Rect& place, int px, int py) {
+    const int x = place.x + px, y = place.y + py;
+    const Rect box{x - 30, y - 30, 30, 30};
+    screen.MoveTo(x, y);
+    std::this_thread::sleep_for(500ms);
+    screen.Click(1);
+    std::this_thread::sleep_for(500ms);
+    std::vector<double> times;
+    for (int i = 0; i < 40; ++i) {
+        const std::vector<uint32_t> was = screen.Grab(box);
+        const auto start = Clock::now();
+        screen.Click(i % 2 == 0 ? 3 : 1);
+        while (screen.Grab(box) == was && MsSince(start) < 1000) {
+        }
+        times.push_back(MsSince(start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 37 * (i % 3)));
+    }
+    std::sort(times.begin(), times.end());
+    if (times.back() >= 1000) return std::nullopt;  // some click changed nothing
+    return times[times.size() / 2];
+}
+
+fs::path EmptyFolder(const std::string& name) {
+    const fs::path folder = fs::temp_directory_path() /
+                            ("cerebrix-bench-window-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// Version 0.55; options 0x5DF: every animation (clock, twinkling background, running pixels,
+// long highlight), English; default colours; an autosave name; 10 x 10 at 65 %.
+void WriteAnimatedConfig(const fs::path& folder) {
+    const std::string config(
+        "0.55\n\xdf\x05\x0f\x00\x91\x00\x1d\x00\x00\x00\x33\x00\xcd\x00\x67"
+        "\x00\x1c\x00\x0c\x00perf0000.asv\x0a\x00\x0a\x00\x41\x00",
+        43);
+    std::ofstream(folder / "DEFAULT.CFG", std::ios::binary) << config;
+}
+
+Figures MeasureCerebrix(Display* d, const std::string& display, const std::string& program) {
+    const Screen screen(d);
+    Figures f;
+    // Mode pixels of the 640 x 480 menu and editor, at twice the size in the window.
+    constexpr int kNewPlayingX = 320, kNewPlayingY = 150, kCreateX = 90, kCreateY = 390;
+    constexpr int kCellX = 270 + 18 * 2, kCellY = 169 + 18 * 2;
+    {
+        const fs::path folder = EmptyFolder("cerebrix");
+        WriteAnimatedConfig(folder);
+        const auto start = Clock::now();
+        Process p({program}, folder, display);
+        Rect place;
+        f.startMs = FirstSettledFrame(screen, p.Pid(), start, place);
+        if (!f.startMs) return f;
+        screen.MoveTo(place.x + place.w - 40, place.y + place.h - 40);
+        std::this_thread::sleep_for(1s);
+        f.idleCpu = CpuShare(p.Pid(), 10s);
+        screen.MoveTo(place.x + 2 * kNewPlayingX, place.y + 2 * kNewPlayingY);
+        std::this_thread::sleep_for(300ms);
+        screen.Click(1);
+        std::this_thread::sleep_for(1s);
+        screen.MoveTo(place.x + place.w - 40, place.y + place.h / 2);
+        std::this_thread::sleep_for(1s);
+        f.gameCpu = CpuShare(p.Pid(), 10s);
+        f.hwm = StatusField(p.Pid(), "VmHWM");
+        f.threads = StatusField(p.Pid(), "Threads");
+        fs::remove_all(folder);
+    }
+    {
+        const fs::path folder = EmptyFolder("cerebrix-editor");
+        WriteAnimatedConfig(folder);
+        const auto start = Clock::now();
+        Process p({program}, folder, display);
+        Rect place;
+        if (!FirstSettledFrame(screen, p.Pid(), start, place)) return f;
+        screen.MoveTo(place.x + 2 * kCreateX, place.y + 2 * kCreateY);
+        std::this_thread::sleep_for(300ms);
+        screen.Click(1);
+        std::this_thread::sleep_for(1500ms);
+        // Near the cell's lower right corner; the watched pixel is up and left of it.
+        f.clickMs = ClickLatency(screen, place, 2 * kCellX + 30, 2 * kCellY + 30);
+        const std::string hwm = StatusField(p.Pid(), "VmHWM");
+        if (std::atol(hwm.c_str()) > std::atol(f.hwm.c_str())) f.hwm = hwm;
+        fs::remove_all(folder);
+    }
+    return f;
+}
+
+Figures MeasurePeer(Display* d, const std::string& display, const std::string& program) {
+    const Screen screen(d);
+    Figures f;
+    const fs::path folder = EmptyFolder("peer");
+    const auto start = Clock::now();
+    Process p({program}, folder, display);
+    Rect place;
+    f.startMs = FirstSettledFrame(screen, p.Pid(), start, place);
+    if (!f.startMs) return f;
+    screen.MoveTo(place.x + place.w + 20, place.y + place.h + 20);
+    std::this_thread::sleep_for(1s);
+    f.idleCpu = CpuShare(p.Pid(), 10s);
+    // Its grid fills the lower right of the window, below and right of the clues.
+    f.clickMs = ClickLatency(screen, place, place.w * 3 / 4, place.h * 3 / 4);
+    f.hwm = StatusField(p.Pid(), "VmHWM");
+    f.threads = StatusField(p.Pid(), "Threads");
+    fs::remove_all(folder);
+    return f;
+}
+
+std::string Show(const std::optional<double>& v, const char* format) {
+    if (!v) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, *v);
+    return text;
+}
+
+std::string Ratio(const std::optional<double>& ours, const std::optional<double>& peer) {
+    if (!ours || !peer || *peer <= 0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f x", *ours / *peer);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s CEREBRIX [PEER]\n", argv[0]);
+        return 2;
+    }
+    const std::string program = fs::absolute(argv[1]).string();
+    const std::string peer = argc > 2 ? argv[2] : "/usr/games/sgt-pattern";
+    const Server server;
+    if (server.Name().empty()) {
+        std::fprintf(stderr, "cerebrix-bench-window: Xvfb did not start\n");
+        return 1;
+    }
+    Display* d = XOpenDisplay(server.Name().c_str());
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (d == nullptr || !XTestQueryExtension(d, &event, &error, &major, &minor)) {
+        std::fprintf(stderr, "cerebrix-bench-window: no display with XTest\n");
+        return 1;
+    }
+    const Figures ours = MeasureCerebrix(d, server.Name(), program);
+    const bool havePeer = access(peer.c_str(), X_OK) == 0;
+    const Figures theirs = havePeer ? MeasurePeer(d, server.Name(), peer) : Figures{};
+    XCloseDisplay(d);
+
+    const std::string peerName = havePeer ? fs::path(peer).filename().string() : "(no peer)";
+    std::printf("| figure | %s | Cerebrix | Cerebrix / peer |\n|---|---|---|---|\n",
+                peerName.c_str());
+    std::printf("| start until the first screen is in the window | %s | %s | %s |\n",
+                Show(theirs.startMs, "%.0f ms").c_str(), Show(ours.startMs, "%.0f ms").c_str(),
+                Ratio(ours.startMs, theirs.startMs).c_str());
+    std::printf("| CPU on the first screen, idle, 10 s | %s | %s | %s |\n",
+                Show(theirs.idleCpu, "%.2f %%").c_str(), Show(ours.idleCpu, "%.2f %%").c_str(),
+                Ratio(ours.idleCpu, theirs.idleCpu).c_str());
+    std::printf("| CPU on a game screen with every animation, 10 s | - | %s | - |\n",
+                Show(ours.gameCpu, "%.2f %%").c_str());
+    auto mb = [](const std::string& kb) {
+        return kb.empty() ? std::optional<double>{}
+                          : std::optional<double>{std::atof(kb.c_str()) / 1024};
+    };
+    std::printf("| peak resident memory (VmHWM), threads | %s, %s | %s, %s | %s |\n",
+                Show(mb(theirs.hwm), "%.1f MB").c_str(),
+                theirs.threads.empty() ? "-" : theirs.threads.c_str(),
+                Show(mb(ours.hwm), "%.1f MB").c_str(),
+                ours.threads.empty() ? "-" : ours.threads.c_str(),
+                Ratio(mb(ours.hwm), mb(theirs.hwm)).c_str());
+    std::printf("| click on a cell until its pixels change, median of 40 | %s | %s | %s |\n",
+                Show(theirs.clickMs, "%.1f ms").c_str(), Show(ours.clickMs, "%.1f ms").c_str(),
+                Ratio(ours.clickMs, theirs.clickMs).c_str());
+    return ours.startMs && ours.clickMs ? 0 : 1;
+}
