@@ -75,7 +75,12 @@ void PictureScaler::Convert(const uint8_t* frame, int srcStride, const ChangedRe
         if (scale_ == 1) {
             for (int x = 0; x < r.w; ++x) row[x] = table[in[r.x + x]];
         } else if (scale_ == 2) {
-            for (int x = 0; x < r.w; ++x) row[2 * x] = row[2 * x + 1] = table[in[r.x + x]];
+            // Twice the size, the usual window: each pixel as one 64-bit store of the pair.
+            for (int x = 0; x < r.w; ++x) {
+                const uint64_t v = table[in[r.x + x]];
+                const uint64_t pair = v | (v << 32);
+                std::memcpy(row + 2 * x, &pair, sizeof pair);
+            }
         } else if (scale_ > 2) {
             uint32_t* p = row;
             for (int x = r.x; x < r.x + r.w; ++x) {
