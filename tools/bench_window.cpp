@@ -41,6 +41,11 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
+// A window may go between listing it and asking about it; that is no reason to stop.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -426,6 +431,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Display* d = XOpenDisplay(server.Name().c_str());
+    XSetErrorHandler(IgnoreXError);
     int event = 0, error = 0, major = 0, minor = 0;
     if (d == nullptr || !XTestQueryExtension(d, &event, &error, &major, &minor)) {
         std::fprintf(stderr, "cerebrix-bench-window: no display with XTest\n");
