@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
     if (!platform::PageEnvironment().adapter) {
         std::fprintf(stderr, "cerebrix: ?adapter= must be vesa, vga or ega\n");
     } else {
-        if (!web_start_storage("/cerebrix")) {
+        // The home folder is kept whole, so the data folder of --home is kept too.
+        const char* home = std::getenv("HOME");
+        if (!web_start_storage(home != nullptr && home[0] == '/' ? home : "/home/web_user")) {
             std::fprintf(stderr, "cerebrix: the browser keeps no files here; nothing is saved\n");
         }
         status = CerebrixMain(argc, argv);
