@@ -101,6 +101,11 @@ bool IncludesSdl(const std::string& line) {
     return std::regex_search(line, sdlInclude);
 }
 
+bool IncludesBrowserHeader(const std::string& line) {
+    static const std::regex browserInclude(R"(^\s*#\s*include\s*[<"]emscripten[/.])");
+    return std::regex_search(line, browserInclude);
+}
+
 template <typename Visit>
 int ForEachInclude(Visit visit) {
     const fs::path root(CEREBRIX_SOURCE_DIR);
@@ -141,14 +146,15 @@ TEST(Layering, EveryIncludeStaysOnItsFloorOrGoesDown) {
     EXPECT_EQ(unplaced, "") << "files on no floor";
 }
 
-TEST(Layering, OnlyThePlatformFloorIncludesSdl) {
+TEST(Layering, OnlyThePlatformFloorIncludesSdlOrBrowserHeaders) {
     std::string offenders;
-    ForEachInclude([&](const std::string& file, int line, const std::string& text,
-                       const std::string&) {
-        if (file.starts_with("src/") && !file.starts_with("src/platform/") && IncludesSdl(text)) {
-            offenders += file + ":" + std::to_string(line) + " ";
-        }
-    });
+    ForEachInclude(
+        [&](const std::string& file, int line, const std::string& text, const std::string&) {
+            if (file.starts_with("src/") && !file.starts_with("src/platform/") &&
+                (IncludesSdl(text) || IncludesBrowserHeader(text))) {
+                offenders += file + ":" + std::to_string(line) + " ";
+            }
+        });
     EXPECT_EQ(offenders, "");
 }
 
@@ -181,10 +187,13 @@ TEST(Layering, TheCheckJudgesEachKindOfInclude) {
     }
 }
 
-TEST(Layering, TheCheckSeesAnSdlInclude) {
+TEST(Layering, TheCheckSeesAnSdlOrBrowserInclude) {
     EXPECT_TRUE(IncludesSdl("#include <SDL.h>"));
     EXPECT_TRUE(IncludesSdl("  #include \"SDL2/SDL_video.h\""));
     EXPECT_FALSE(IncludesSdl("#include \"platform/platform.h\""));
+    EXPECT_TRUE(IncludesBrowserHeader("#include <emscripten.h>"));
+    EXPECT_TRUE(IncludesBrowserHeader("#include <emscripten/html5.h>"));
+    EXPECT_FALSE(IncludesBrowserHeader("#include \"platform/web/web_page.h\""));
 }
 
 }  // namespace
