@@ -76,7 +76,7 @@ std::optional<int> FloorOf(const std::string& path) {
 // The repository path a quoted include names: from src/, from tests/, or beside the includer.
 std::string IncludedPath(const std::string& includer, const std::string& name) {
     const fs::path root(CEREBRIX_SOURCE_DIR);
-    const std::string beside =
+    std::string beside =
         (fs::path(includer).parent_path() / name).lexically_normal().generic_string();
     if (name.starts_with(".")) return beside;  // "../shell/x.h" leaves the folder by hand
     for (const std::string& candidate : {beside, "src/" + name, "tests/" + name}) {
