@@ -19,7 +19,7 @@ endforeach()
 
 add_custom_target(fuzzers)
 # Each target and the floor of the reader it feeds.
-foreach(_target config:files map:game game:game password:files)
+foreach(_target config:files map:game game:game password:files puzzle_text:game)
   string(REPLACE ":" ";" _pair ${_target})
   list(GET _pair 0 _target)
   list(GET _pair 1 _floor)

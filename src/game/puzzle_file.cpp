@@ -225,9 +225,9 @@ LoadResult LoadGame(const std::string& fileName) {
     return LoadFile(fileName, Kind::Game);
 }
 LoadResult ReadPuzzlePicture(const std::string& fileName, bool map, Picture& picture) {
-    std::FILE* in = std::fopen(fileName.c_str(), "rb");
+    const FilePtr in = OpenNamedFile(fileName);
     if (!in) return LoadCantOpen;
-    PuzzleReader reader(in, map ? Kind::Map : Kind::Game);
+    PuzzleReader reader(in.get(), map ? Kind::Map : Kind::Game);
     int columns = 0, rows = 0;
     LoadResult result = ReadHeader(reader, columns, rows);
     if (result == LoadOk) {
@@ -238,7 +238,6 @@ LoadResult ReadPuzzlePicture(const std::string& fileName, bool map, Picture& pic
         });
         if (reader.Error()) result = LoadIoError;
     }
-    std::fclose(in);
     return result;
 }
 LoadResult LoadMapFrom(std::FILE* in) {

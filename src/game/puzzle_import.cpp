@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <memory>
 
 #include "files/game_settings.h"
+#include "files/host_file_name.h"
 #include "game/nonogram_solver.h"
 #include "game/puzzle_field.h"
 #include "game/puzzle_text_files.h"
@@ -37,10 +37,6 @@ void StartAsMap(const Picture& picture) {
     }
     FillField(false);
 }
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -73,7 +69,7 @@ ImportReport ImportPuzzleText(std::string_view text, bool description) {
 }
 
 ImportResult ReadPuzzleTextFile(const std::string& fileName, TextPuzzleRead& read) {
-    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(fileName.c_str(), "rb"));
+    const FilePtr in = OpenNamedFile(fileName);
     if (!in) return ImportResult::CantOpen;
     std::string text;
     char buffer[4096];

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -80,6 +81,8 @@ TEST_F(PuzzleImportTest, ReadsFilesByTheirEnding) {
     std::ofstream("p.non") << "1x1:1/1\n";  // a description is not a .non file
     EXPECT_EQ(ImportPuzzleFile("p.non").result, ImportResult::Malformed);
     EXPECT_EQ(ImportPuzzleFile("missing.txt").result, ImportResult::CantOpen);
+    std::filesystem::create_directory("folder.non");  // only regular files are read
+    EXPECT_EQ(ImportPuzzleFile("folder.non").result, ImportResult::CantOpen);
     std::ofstream("huge.txt") << std::string(kMaxPuzzleTextBytes + 1, '/');
     EXPECT_EQ(ImportPuzzleFile("huge.txt").result, ImportResult::Malformed);
 }
