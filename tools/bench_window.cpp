@@ -317,8 +317,8 @@ std::optional<double> ClickLatency(const Screen& screen, const Rect& place, int 
 }
 
 fs::path EmptyFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() /
-                            ("cerebrix-bench-window-" + std::to_string(getpid()) + "-" + name);
+    fs::path folder = fs::temp_directory_path() /
+                      ("cerebrix-bench-window-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
