@@ -54,8 +54,13 @@ uint16_t BiosCodeForBrowserKey(std::string_view key, std::string_view code, Brow
     for (const NamedKey& k : kNamedKeys) {
         if (k.name == key) return k.code;
     }
-    if (const int n = FunctionKeyNumber(key)) return FunctionKey(n, mods);
+    if (const int n = FunctionKeyNumber(key)) {
+        // The page's own reload, full screen and developer tools; the game uses no F keys.
+        if (n == 5 || ((n == 11 || n == 12) && !mods.shift && !mods.ctrl && !mods.alt)) return 0;
+        return FunctionKey(n, mods);
+    }
     // Ctrl with a letter gives its control character, whatever the layout.
+    if (mods.ctrl && code == "KeyR") return 0;  // reload, as F5
     if (mods.ctrl && !mods.alt && code.size() == 4 && code.substr(0, 3) == "Key" &&
         code[3] >= 'A' && code[3] <= 'Z') {
         const auto letter = static_cast<uint8_t>(code[3] - 'A' + 'a');

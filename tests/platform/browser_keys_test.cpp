@@ -30,7 +30,8 @@ TEST(BrowserKeys, NamedKeysFunctionKeysAndTypedCharacters) {
         {"F10", "F10", shift, 0x5D00},
         {"F2", "F2", ctrl, 0x5F00},
         {"F3", "F3", alt, 0x6A00},
-        {"F11", "F11", none, 0x8500},
+        {"F6", "F6", none, 0x4000},
+        {"F11", "F11", shift, 0x8700},
         {"F12", "F12", alt, 0x8C00},
         {"a", "KeyA", none, 0x1E61},
         {"A", "KeyA", shift, 0x1E41},
@@ -64,6 +65,13 @@ TEST(BrowserKeys, LeavesTheBrowserItsOwnKeys) {
         {"1", "Digit1", {.ctrl = true}},
         {"x", "KeyX", {.alt = true}},
         {"r", "KeyR", {.meta = true}},
+        // Reload, full screen and developer tools.
+        {"F5", "F5", {}},
+        {"F5", "F5", {.ctrl = true}},
+        {"r", "KeyR", {.ctrl = true}},
+        {"R", "KeyR", {.shift = true, .ctrl = true}},
+        {"F11", "F11", {}},
+        {"F12", "F12", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BiosCodeForBrowserKey(c.key, c.code, c.mods), 0) << c.key << " " << c.code;
