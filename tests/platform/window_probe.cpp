@@ -9,8 +9,9 @@
 // that window pixel and prints where the motion counts put the program's cursor: "cursor X Y";
 // with --repaint paints the second quarter of the rows white, polls keyboard and mouse without
 // waiting and dumps the window, then waits and dumps it again; --fullscreen presses Alt+Enter
-// before anything else; --long-wait paints the second quarter of the rows black and waits two
-// seconds in one wait while the window is dumped half a second into it.
+// before anything else (once for each time it is given); --long-wait paints the second quarter of
+// the rows black and waits two seconds in one wait while the window is dumped half a second into
+// it.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +37,7 @@ bool Run(const std::string& command) {
 
 int main(int argc, char** argv) {
     std::string resize, input, pointer, polledDump, waitedDump, duringDump;
-    bool fullScreen = false;
+    int fullScreen = 0;  // Alt+Enter presses
     bool usage = argc < 5;
     for (int i = 5; i < argc && !usage; ++i) {
         const std::string option = argv[i];
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
                 std::string(argv[i + 1]) + " " + argv[i + 2];
             i += 2;
         } else if (option == "--fullscreen") {
-            fullScreen = true;
+            ++fullScreen;
         } else if (option == "--long-wait" && i + 1 < argc) {
             duringDump = argv[++i];
         } else if (option == "--repaint" && i + 2 < argc) {
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
         }
     }
     PresentFor(400);
-    if (fullScreen) {
+    for (int press = 0; press < fullScreen; ++press) {
         if (!Run(kFindWindow + "mousemove --window %1 10 10")) return 4;
         PresentFor(100);
         if (!Run("xdotool key alt+Return")) return 4;

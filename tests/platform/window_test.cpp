@@ -217,6 +217,7 @@ TEST_F(WindowBackend, AltEnterCoversTheScreenWithTheMiddle43Picture) {
     CheckPalette(640, 480, 256, 1280, 1024, false, "--fullscreen");  // bars above and below
     CheckPalette(800, 600, 256, 1280, 1024, false, "--fullscreen");  // 1.6 times, not whole
     CheckPalette(640, 350, 16, 1280, 1024, false, "--fullscreen");
+    CheckPalette(640, 480, 256, 1280, 960, false, "--fullscreen --fullscreen");  // and back
 }
 
 TEST_F(WindowBackend, KeysAndTypedTextArriveAsBiosCodesAndAltEnterStaysInTheWindow) {

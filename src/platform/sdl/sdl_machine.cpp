@@ -39,8 +39,9 @@ struct Window {
     bool videoReady = false;
     SDL_Window* window = nullptr;
     bool fullScreen = false;
-    SDL_Rect windowed{};  // where the window was before it covered the display itself
-    bool lost = false;    // the display is gone: no more SDL display calls
+    bool coversItself = false;  // full screen made by the window, with no window manager
+    SDL_Rect windowed{};        // where the window was before it covered the display itself
+    bool lost = false;          // the display is gone: no more SDL display calls
 
     bool open = false;
     int width = 0, height = 0, colors = 0;
@@ -111,10 +112,13 @@ void ToggleFullScreen() {
     Window& w = W();
     w.fullScreen = !w.fullScreen;
     w.wholeWindow = true;
-    if (sdl::WindowManagerRunning()) {
+    // Back the way it went, whoever runs the display now.
+    const bool itself = w.fullScreen ? !sdl::WindowManagerRunning() : w.coversItself;
+    if (!itself) {
         SDL_SetWindowFullscreen(w.window, w.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         return;
     }
+    w.coversItself = w.fullScreen;
     if (w.fullScreen) {
         SDL_GetWindowPosition(w.window, &w.windowed.x, &w.windowed.y);
         SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
