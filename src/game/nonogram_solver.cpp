@@ -67,22 +67,16 @@ class Solver {
     // Counts solutions below this state, stopping at two or at the deadline.
     void Search(Cells cells) {
         while (solutionsFound < 2 && !gaveUp) {
-            if (Clock::now() >= deadline) {
-                gaveUp = true;
-                return;
-            }
-            const int cell = ChooseCell(cells);
-            if (cell < 0) {
+            Cells black, white;
+            const int cell = Probe(cells, black, white);
+            if (cell == kContradiction || gaveUp) return;
+            if (cell == kAllDecided) {
                 Found(cells);
                 return;
             }
-            // Try black; when that contradicts, the cell is white here and no branch is needed.
-            Cells black = cells;
-            if (Assume(black, cell, kMayBeBlack)) {
-                Search(std::move(black));
-                if (solutionsFound >= 2 || gaveUp) return;
-            }
-            if (!Assume(cells, cell, kMayBeWhite)) return;
+            Search(std::move(black));
+            if (solutionsFound >= 2 || gaveUp) return;
+            cells = std::move(white);
         }
     }
 
@@ -91,6 +85,67 @@ class Solver {
     Cells first;
 
   private:
+    static constexpr int kContradiction = -2;
+    static constexpr int kAllDecided = -1;
+
+    // Tries every undecided cell both ways: a colour that contradicts decides the cell the
+    // other way, and what both colours lead to is decided, until no trial decides anything. Returns
+    // the cell to branch on, the one whose trials decide most (with both trial states), or
+    // kAllDecided, or kContradiction.
+    int Probe(Cells& cells, Cells& bestBlack, Cells& bestWhite) {
+        bool decidedSome = true;
+        int best = kAllDecided;
+        while (decidedSome) {
+            decidedSome = false;
+            best = kAllDecided;
+            long bestGain = -1;
+            const long known = Known(cells);
+            for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell) {
+                if (cells[cell] != kUnknownCell) continue;
+                if (Clock::now() >= deadline) {
+                    gaveUp = true;
+                    return kContradiction;
+                }
+                Cells black = cells, white = cells;
+                const bool blackFits = Assume(black, cell, kMayBeBlack);
+                const bool whiteFits = Assume(white, cell, kMayBeWhite);
+                if (!blackFits && !whiteFits) return kContradiction;
+                if (!blackFits || !whiteFits) {
+                    cells = std::move(blackFits ? black : white);
+                    decidedSome = true;
+                    continue;
+                }
+                // What both trials decide alike holds either way.
+                bool common = false;
+                for (size_t i = 0; i < cells.size(); ++i) {
+                    if (cells[i] == kUnknownCell && black[i] != kUnknownCell &&
+                        black[i] == white[i]) {
+                        cells[i] = black[i];
+                        common = true;
+                    }
+                }
+                if (common) {
+                    if (PropagateAll(cells) == Propagation::Contradiction) return kContradiction;
+                    decidedSome = true;
+                    continue;
+                }
+                const long gain = std::min(Known(black), Known(white)) - known;
+                if (!decidedSome && gain > bestGain) {
+                    bestGain = gain;
+                    best = cell;
+                    bestBlack = std::move(black);
+                    bestWhite = std::move(white);
+                }
+            }
+        }
+        return best;
+    }
+
+    static long Known(const Cells& cells) {
+        return std::count_if(cells.begin(), cells.end(),
+                             [](CellOptions c) { return c != kUnknownCell; });
+    }
+
     CellOptions& At(Cells& cells, int column, int row) const {
         return cells[static_cast<size_t>(row) * clues.columns + column];
     }
@@ -101,25 +156,6 @@ class Solver {
         rowDirty[cell / clues.columns] = 1;
         columnDirty[cell % clues.columns] = 1;
         return Propagate(cells, rowDirty, columnDirty) == Propagation::Stable;
-    }
-
-    // An undecided cell of the row with the fewest undecided cells; -1 when all are decided.
-    int ChooseCell(const Cells& cells) const {
-        int best = -1, bestOpen = clues.columns + 1;
-        for (int row = 0; row < clues.rows; ++row) {
-            int open = 0, firstOpen = -1;
-            for (int column = 0; column < clues.columns; ++column) {
-                const size_t index = static_cast<size_t>(row) * clues.columns + column;
-                if (cells[index] != kUnknownCell) continue;
-                if (firstOpen < 0) firstOpen = static_cast<int>(index);
-                ++open;
-            }
-            if (open > 0 && open < bestOpen) {
-                bestOpen = open;
-                best = firstOpen;
-            }
-        }
-        return best;
     }
 
     void Found(const Cells& cells) {
