@@ -207,6 +207,18 @@ class BrowserBuild(unittest.TestCase):
         scale = page.js("var c = document.getElementById('screen');"
                         "return c.getBoundingClientRect().width * devicePixelRatio / c.width;")
         self.assertEqual(scale, int(scale))
+        # A moving cursor changes a few pixels at a time: only those parts are put.
+        page.js("""var puts = window.puts = [];
+            var put = CanvasRenderingContext2D.prototype.putImageData;
+            CanvasRenderingContext2D.prototype.putImageData = function(image, x, y, dx, dy, w, h) {
+              puts.push(w * h);
+              return put.apply(this, arguments);
+            };""")
+        page.move(600, 300)
+        page.move(610, 310)
+        puts = page.js("return window.puts;")
+        self.assertGreater(len(puts), 0, 'the moving cursor was never shown')
+        self.assertLess(max(puts), 640 * 480 // 4, 'a large part of the menu was put again')
 
         page.click(*NEW_PLAYING)
         page.move(*AWAY)
