@@ -5,7 +5,7 @@ GAME_PACKAGES := cmake g++ make libsdl2-dev libx11-dev libpng-dev
 # The tests, tools and packaging besides: `make test` gets these too.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev \
 	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy \
-	desktop-file-utils appstream groff-base dpkg-dev file
+	desktop-file-utils appstream groff-base dpkg-dev file sgt-puzzles
 PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES)
 # The browser build and its test: the compiler, the linker's parser, the browser and its driver.
 WEB_PACKAGES := emscripten node-acorn chromium chromium-driver python3-selenium
