@@ -335,8 +335,9 @@ void PointerInPicture(int& x, int& y) {
 bool InitVideo() {
     Window& w = W();
     if (w.videoReady) return true;
-    // The picture goes straight to the window's own surface: no GPU context, no renderer. The
-    // quit signals are caught here, as the window's close box is.
+    // The picture goes straight to the window's own surface: on X11 that is shared memory the
+    // server reads, with no GPU context and no renderer. The quit signals are caught here, as
+    // the window's close box is.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -350,6 +351,9 @@ bool InitVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    // Displays with no surface of their own show one SDL makes from a texture.
+    if (driver == "wayland" || driver == "kmsdrm")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
     w.videoReady = true;
     sdl::CatchQuitSignals();
     return true;
