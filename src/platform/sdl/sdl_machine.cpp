@@ -154,7 +154,8 @@ void QueueKey(uint16_t code) {
 }
 
 // Screens poll the mouse and keys several times a pass: asking the display for news costs
-// system calls, so it is asked at most once a millisecond (a wait counts as asking).
+// system calls, so it is asked at most once a millisecond (a wait counts as asking), and SDL
+// reads it only when its socket holds something.
 void PumpEvents() {
     Window& w = W();
     if (sdl::QuitSignalled()) RequestQuit();
@@ -162,7 +163,8 @@ void PumpEvents() {
     const Uint64 now = SDL_GetTicks64();
     if (now != w.lastPumpMs) {
         w.lastPumpMs = now;
-        SDL_PumpEvents();
+        bool waited = false;
+        if (sdl::WaitForDisplay(0, waited) || !waited) SDL_PumpEvents();
     }
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
