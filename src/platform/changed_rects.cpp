@@ -28,6 +28,7 @@ void ChangedRects::Reset(int width, int height) {
     tilesY_ = (height_ + kTile - 1) / kTile;
     shown_.assign(static_cast<size_t>(width_) * height_, 0);
     dirty_.assign(static_cast<size_t>(tilesX_) * tilesY_, 0);
+    dirtyRow_.assign(static_cast<size_t>(tilesY_), 0);
     rects_.clear();
     all_ = true;
 }
@@ -50,12 +51,17 @@ const std::vector<ChangedRect>& ChangedRects::Take(const uint8_t* frame, int str
                       shown_.data() + static_cast<size_t>(y) * width_, width_, width_, rows))
             continue;
         MarkBand(frame, stride, ty);
+        dirtyRow_[ty] = 1;
         any = true;
     }
     if (!any) return rects_;
     MergeTiles();
     for (const ChangedRect& r : rects_) CopyToShown(frame, stride, r);
-    std::fill(dirty_.begin(), dirty_.end(), uint8_t{0});
+    for (int ty = 0; ty < tilesY_; ++ty) {
+        if (dirtyRow_[ty] == 0) continue;
+        dirtyRow_[ty] = 0;
+        std::fill_n(dirty_.begin() + static_cast<ptrdiff_t>(ty) * tilesX_, tilesX_, uint8_t{0});
+    }
     return rects_;
 }
 
@@ -95,6 +101,11 @@ void ChangedRects::MergeTiles() {
     for (int ty = 0; ty < tilesY_; ++ty) {
         const uint8_t* marks = dirty_.data() + static_cast<size_t>(ty) * tilesX_;
         next.clear();
+        if (dirtyRow_[ty] == 0) {  // what was open ends above this row
+            done.insert(done.end(), open.begin(), open.end());
+            open.clear();
+            continue;
+        }
         for (int tx = 0; tx < tilesX_;) {
             if (marks[tx] == 0) {
                 ++tx;

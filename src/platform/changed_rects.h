@@ -55,7 +55,8 @@ class ChangedRects {
     int tilesX_ = 0, tilesY_ = 0;
     bool all_ = true;
     std::vector<uint8_t> shown_;
-    std::vector<uint8_t> dirty_;  // tilesX_ x tilesY_, 1 where a tile changed
+    std::vector<uint8_t> dirty_;     // tilesX_ x tilesY_, 1 where a tile changed
+    std::vector<uint8_t> dirtyRow_;  // tilesY_, 1 where a tile of that row changed
     std::vector<ChangedRect> rects_;
 };
 
