@@ -160,6 +160,10 @@ void PumpEvents() {
     Window& w = W();
     if (sdl::QuitSignalled()) RequestQuit();
     if (!w.videoReady || w.lost) return;
+    if (sdl::DisplayLost()) {
+        LeaveLostDisplay();
+        return;
+    }
     const Uint64 now = SDL_GetTicks64();
     if (now != w.lastPumpMs) {
         w.lastPumpMs = now;
