@@ -14,4 +14,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The package holds the tree as built (`make package` builds it first): cpack runs the install
+# rules alone instead of building the project.
+set(CPACK_INSTALL_CMAKE_PROJECTS "")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/package_install.cmake.in
+  ${CMAKE_BINARY_DIR}/package_install.cmake @ONLY)
+set(CPACK_INSTALL_SCRIPTS ${CMAKE_BINARY_DIR}/package_install.cmake)
 include(CPack)
