@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/os_version.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int kExitRefusedSystem = 1;
 constexpr int kExitNormal = 0;
 constexpr int kExitNoDataFolder = 1;
+constexpr int kExitBadEnvironment = 2;
 constexpr int kWindowIconSize = 64;
 
 // A closed window leaves the way a player would: an unfinished game is kept in the autosave
@@ -38,7 +40,7 @@ constexpr int kWindowIconSize = 64;
 
 }  // namespace
 
-int CerebrixMain(int argc, char** argv) {
+int CerebrixMain(int argc, char** argv, std::string_view environmentFault) {
     LongOptions options = TakeLongOptions(argc, argv);
     if (options.help) {
         PrintHelp(stdout);
@@ -47,6 +49,11 @@ int CerebrixMain(int argc, char** argv) {
     if (options.version) {
         PrintVersion(stdout);
         return kExitNormal;
+    }
+    if (!environmentFault.empty()) {
+        std::fprintf(stderr, "cerebrix: %.*s\n", static_cast<int>(environmentFault.size()),
+                     environmentFault.data());
+        return kExitBadEnvironment;
     }
     if (options.home) {
         std::string error;

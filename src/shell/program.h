@@ -1,5 +1,9 @@
 // The program entry shared by both executables.
 #pragma once
 
-// Runs the whole program with the given arguments; returns its exit status.
-int CerebrixMain(int argc, char** argv);
+#include <string_view>
+
+// Runs the whole program with the given arguments; returns its exit status. A backend whose
+// environment it cannot run in names the fault in `environmentFault`: the program then ends with
+// status 2, but only after --help and --version, which need no environment, had their turn.
+int CerebrixMain(int argc, char** argv, std::string_view environmentFault = {});

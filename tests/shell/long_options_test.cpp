@@ -55,11 +55,11 @@ struct Output {
     std::string text;
 };
 
-// The window program with no display to open: what it prints on standard output.
-Output RunWithoutDisplay(const std::string& args) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " CEREBRIX_BINARY_DIR
-                                "/cerebrix " +
-                                args + " 2>/dev/null";
+// The window program with no display to open, with `variables` (NAME=VALUE ...) set: what it
+// prints on standard output.
+Output RunWithoutDisplay(const std::string& args, const std::string& variables = "") {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + variables +
+                                " " CEREBRIX_BINARY_DIR "/cerebrix " + args + " 2>/dev/null";
     Output output;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return output;
@@ -89,6 +89,28 @@ TEST(LongOptions, VersionPrintsTheProgramsVersionWithoutADisplay) {
     const Output version = RunWithoutDisplay("-vga --version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.text, "cerebrix 0.55\n");
+}
+
+TEST(LongOptions, HelpAndVersionAnswerWhateverTheEnvironmentHolds) {
+    struct Case {
+        const char* variables;
+        const char* args;
+        int status;
+        const char* printed;  // a part of standard output
+    };
+    const Case cases[] = {
+        {"CEREBRIX_ADAPTER=cga", "--help", 0, "CEREBRIX_ADAPTER"},
+        {"CEREBRIX_ADAPTER=cga", "-vga --version", 0, "cerebrix 0.55\n"},
+        {"CEREBRIX_ADAPTER=cga CEREBRIX_NO_MOUSE=1 XDG_DATA_HOME=/dev/null/x", "--home --version",
+         0, "cerebrix 0.55\n"},
+        // Without them the environment is checked first, before any data folder is made.
+        {"CEREBRIX_ADAPTER=cga XDG_DATA_HOME=/dev/null/x", "--home -vga", 2, ""},
+    };
+    for (const Case& c : cases) {
+        const Output output = RunWithoutDisplay(c.args, c.variables);
+        EXPECT_EQ(output.status, c.status) << c.variables << " " << c.args;
+        EXPECT_NE(output.text.find(c.printed), std::string::npos) << c.args << ": " << output.text;
+    }
 }
 
 // Leaves a game with one cell marked: the autosave and the configuration naming it are written.
