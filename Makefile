@@ -54,7 +54,7 @@ play: build-game
 
 # PREFIX=$$HOME/.local needs no root; a prefix the user cannot write is installed with sudo.
 install: build-game
-	cmake --build build-game -j $(JOBS) --target cerebrix desktop_icons manual
+	cmake --build build-game -j $(JOBS) --target cerebrix cerebrix-solve desktop_icons manual
 	@if mkdir -p "$(PREFIX)" 2>/dev/null && [ -w "$(PREFIX)" ]; then \
 	  cmake --install build-game; \
 	else \

@@ -1,4 +1,4 @@
-# cmake --install: the program, its desktop entry, hicolor icons, AppStream metainfo, manual page.
+# cmake --install: the game, its puzzle checker, desktop entry, icons, metainfo, manual pages.
 include(GNUInstallDirs)
 
 # The version is the program's own version text, which its files carry.
@@ -10,6 +10,7 @@ set(CEREBRIX_HOMEPAGE "https://example.org/cerebrix" CACHE STRING "Home page the
 set(CEREBRIX_ICON_SIZES 16 32 48 64 128 256)
 
 install(TARGETS cerebrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS cerebrix-solve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(_desktop_dir ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/cerebrix.desktop.in
@@ -39,17 +40,17 @@ add_custom_command(
 add_custom_target(desktop_icons ALL DEPENDS ${_icons})
 install(DIRECTORY ${_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-# The manual page follows the usage table that --help prints.
+# The manual pages follow the usage tables that --help prints.
 add_executable(mangen tools/mangen.cpp)
 target_include_directories(mangen PRIVATE src ${GENERATED_DIR})
 target_link_libraries(mangen PRIVATE cerebrix_flags)
-set(_manual ${CMAKE_BINARY_DIR}/man/cerebrix.6)
+set(_manual ${CMAKE_BINARY_DIR}/man/cerebrix.6 ${CMAKE_BINARY_DIR}/man/cerebrix-solve.6)
 add_custom_command(
   OUTPUT ${_manual}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND mangen ${_manual} ${CEREBRIX_RELEASE_DATE}
+  COMMAND mangen ${CMAKE_BINARY_DIR}/man ${CEREBRIX_RELEASE_DATE}
   DEPENDS mangen
-  COMMENT "Writing the manual page"
+  COMMENT "Writing the manual pages"
   VERBATIM)
 add_custom_target(manual ALL DEPENDS ${_manual})
 install(FILES ${_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -12,6 +12,7 @@ endif()
 # but the graphics floor calls the machine, so the in-memory one is linked after it.
 if(TARGET cerebrix_platform_headless)
   add_executable(cerebrix-solve tools/cerebrix_solve.cpp)
+  target_include_directories(cerebrix-solve PRIVATE src)  # the usage tables, header only
   target_link_libraries(cerebrix-solve PRIVATE cerebrix_flags cerebrix_game cerebrix_graphics
                         cerebrix_platform_headless)
 endif()

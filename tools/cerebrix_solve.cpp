@@ -9,6 +9,8 @@
 #include "game/puzzle_file.h"
 #include "game/puzzle_import.h"
 #include "game/puzzle_text_files.h"
+#include "shell/usage_print.h"
+#include "solve_usage.h"
 
 namespace {
 
@@ -20,14 +22,11 @@ constexpr int kExitUsage = 2;
 constexpr long kDefaultLimitSeconds = 10;
 
 void Usage(std::FILE* out) {
-    std::fputs(
-        "usage: cerebrix-solve [--limit SECONDS] FILE...\n"
-        "Tells for each map (.map), saved game (.sav, .asv), nonogram file (.non) or puzzle\n"
-        "description (.txt, such as 10x10:2/1.1/...) its size, whether it has one solution,\n"
-        "more or none, whether line logic alone finds it, and the time taken. The search stops\n"
-        "after SECONDS (10 unless given) for each file. Exit status 0 only when every file has\n"
-        "exactly one solution.\n",
-        out);
+    std::fprintf(out, "usage: cerebrix-solve %.*s\n", static_cast<int>(kSolveSynopsis.size()),
+                 kSolveSynopsis.data());
+    PrintWrapped(out, "", kSolveDescription, 0);
+    PrintUsageSection(out, "Options:", "", kSolveOptions);
+    PrintUsageSection(out, "Exit status:", "", kSolveExitStatuses);
 }
 
 bool EndsWith(const std::string& name, const char* ending) {

@@ -71,16 +71,19 @@ class Installed : public ::testing::Test {
     fs::path base, prefix;
 };
 
-TEST_F(Installed, TreeHoldsTheProgramDesktopFilesIconsAndManualAndNothingElse) {
+TEST_F(Installed, TreeHoldsTheProgramsDesktopFilesIconsAndManualsAndNothingElse) {
     std::set<std::string> expected = {
         "bin/cerebrix",
+        "bin/cerebrix-solve",
         "share/applications/" CEREBRIX_APP_ID ".desktop",
         "share/metainfo/" CEREBRIX_APP_ID ".metainfo.xml",
         "share/man/man6/cerebrix.6",
+        "share/man/man6/cerebrix-solve.6",
     };
     for (int size : kIconSizes) expected.insert(IconPath(size));
     EXPECT_EQ(FilesUnder(prefix), expected);
-    EXPECT_EQ(access((prefix / "bin/cerebrix").c_str(), X_OK), 0);
+    for (const char* program : {"bin/cerebrix", "bin/cerebrix-solve"})
+        EXPECT_EQ(access((prefix / program).c_str(), X_OK), 0) << program;
 }
 
 TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
@@ -120,19 +123,33 @@ TEST_F(Installed, IconsAreTheSizesTheirFoldersNameAndShowAPictureOnTransparency)
     }
 }
 
-TEST_F(Installed, ManualPageRendersCleanlyWithEverySection) {
+TEST_F(Installed, ManualPagesRenderCleanlyWithEverySection) {
     if (!scenario::OnPath("groff")) GTEST_SKIP() << "needs groff";
-    const fs::path page = prefix / "share/man/man6/cerebrix.6";
-    std::string warnings, text;
-    ASSERT_TRUE(Check("groff -man -ww -z " + page.string(), warnings));
-    EXPECT_EQ(warnings, "");
-    ASSERT_TRUE(Check("groff -man -Tutf8 -P-cbou " + page.string(), text));
-    for (const char* section :
-         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT", "FILES", "EXIT STATUS"}) {
-        EXPECT_NE(text.find("\n" + std::string(section) + "\n"), std::string::npos) << section;
+    struct Page {
+        const char* file;
+        std::vector<std::string> sections, words;
+    };
+    const Page pages[] = {
+        {"cerebrix.6",
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT", "FILES", "EXIT STATUS",
+          "SEE ALSO"},
+         {"-cFILE", "--home", "XDG_DATA_HOME", "DEFAULT.CFG", "255", "cerebrix-solve(6)"}},
+        {"cerebrix-solve.6",
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "SEE ALSO"},
+         {"cerebrix-solve [--limit SECONDS] FILE...", "--limit SECONDS", "10x10:2/1.1/...",
+          "cerebrix(6)"}},
+    };
+    for (const Page& page : pages) {
+        const fs::path path = prefix / "share/man/man6" / page.file;
+        std::string warnings, text;
+        ASSERT_TRUE(Check("groff -man -ww -z " + path.string(), warnings)) << page.file;
+        EXPECT_EQ(warnings, "") << page.file;
+        ASSERT_TRUE(Check("groff -man -Tutf8 -P-cbou " + path.string(), text)) << page.file;
+        for (const std::string& section : page.sections)
+            EXPECT_NE(text.find("\n" + section + "\n"), std::string::npos) << page.file << section;
+        for (const std::string& word : page.words)
+            EXPECT_NE(text.find(word), std::string::npos) << page.file << ": " << word;
     }
-    for (const char* word : {"-cFILE", "--home", "XDG_DATA_HOME", "DEFAULT.CFG", "255"})
-        EXPECT_NE(text.find(word), std::string::npos) << word;
 }
 
 TEST_F(Installed, DebianPackageHoldsTheInstalledTreeWithTheDependenciesItLinks) {
