@@ -12,5 +12,6 @@ endif()
 find_package(X11)
 if(X11_FOUND AND X11_XTest_FOUND)
   add_executable(cerebrix-bench-window tools/bench_window.cpp)
-  target_link_libraries(cerebrix-bench-window PRIVATE cerebrix_flags X11::X11 X11::Xtst)
+  target_link_libraries(cerebrix-bench-window PRIVATE cerebrix_flags cerebrix_test_support X11::X11
+                        X11::Xtst)
 endif()

@@ -4,12 +4,17 @@ include(GoogleTest)
 # The window scenario test closes the program's window the way a window manager does (X11).
 find_package(X11 REQUIRED)
 
+# Xvfb, child processes and screen dumps, for the tests and tools that run the real window.
+add_library(cerebrix_test_support STATIC tests/support/virtual_display.cpp tests/support/xwd_dump.cpp)
+target_include_directories(cerebrix_test_support PUBLIC tests)
+target_link_libraries(cerebrix_test_support PRIVATE cerebrix_flags)
+
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-list(FILTER TEST_SOURCES EXCLUDE REGEX "/fuzz/|/window_probe\\.cpp$")
+list(FILTER TEST_SOURCES EXCLUDE REGEX "/fuzz/|/support/|/window_probe\\.cpp$")
 add_executable(cerebrix_tests ${TEST_SOURCES})
 target_include_directories(cerebrix_tests PRIVATE tests)
 target_link_libraries(cerebrix_tests PRIVATE cerebrix_flags cerebrix_shell cerebrix_platform_headless
-                      GTest::gtest GTest::gtest_main GTest::gmock X11::X11)
+                      cerebrix_test_support GTest::gtest GTest::gtest_main GTest::gmock X11::X11)
 target_compile_definitions(cerebrix_tests PRIVATE
   CEREBRIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   CEREBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -18,8 +18,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +32,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -50,38 +50,17 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A child process started in `folder` with DISPLAY set; ended with SIGTERM when this goes.
-class Process {
-  public:
-    Process(const std::vector<std::string>& argv, const fs::path& folder,
-            const std::string& display) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (chdir(folder.c_str()) != 0) _exit(127);
-            setenv("DISPLAY", display.c_str(), 1);
-            setenv("HOME", folder.c_str(), 1);
-            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
-                _exit(127);
-            std::vector<char*> args;
-            for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
-            execv(args[0], args.data());
-            _exit(127);
-        }
-    }
-    ~Process() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        for (int i = 0; i < 300 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
-            std::this_thread::sleep_for(10ms);
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    pid_t Pid() const { return pid_; }
-
-  private:
-    pid_t pid_ = -1;
-};
+// `program` started in `folder` with DISPLAY and HOME set and its output thrown away.
+support::Child Start(const std::string& program, const fs::path& folder,
+                     const std::string& display) {
+    return support::Child([&] {
+        if (chdir(folder.c_str()) != 0) return;
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("HOME", folder.c_str(), 1);
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) return;
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    });
+}
 
 // CPU time of every thread of the process, in seconds.
 double CpuSeconds(pid_t pid) {
@@ -116,41 +95,6 @@ std::string StatusField(pid_t pid, const std::string& name) {
     }
     return "";
 }
-
-// A virtual X server on a display number of its own choosing.
-class Server {
-  public:
-    Server() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            if (!freopen("/dev/null", "w", stderr)) _exit(127);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
-        close(fds[0]);
-        if (!number.empty()) name_ = ":" + number;
-    }
-    ~Server() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Name() const { return name_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -344,7 +288,7 @@ Figures MeasureCerebrix(Display* d, const std::string& display, const std::strin
         const fs::path folder = EmptyFolder("cerebrix");
         WriteAnimatedConfig(folder);
         const auto start = Clock::now();
-        Process p({program}, folder, display);
+        support::Child p = Start(program, folder, display);
         Rect place;
         f.startMs = FirstSettledFrame(screen, p.Pid(), start, place);
         if (!f.startMs) return f;
@@ -366,7 +310,7 @@ Figures MeasureCerebrix(Display* d, const std::string& display, const std::strin
         const fs::path folder = EmptyFolder("cerebrix-editor");
         WriteAnimatedConfig(folder);
         const auto start = Clock::now();
-        Process p({program}, folder, display);
+        support::Child p = Start(program, folder, display);
         Rect place;
         if (!FirstSettledFrame(screen, p.Pid(), start, place)) return f;
         screen.MoveTo(place.x + 2 * kCreateX, place.y + 2 * kCreateY);
@@ -387,7 +331,7 @@ Figures MeasurePeer(Display* d, const std::string& display, const std::string& p
     Figures f;
     const fs::path folder = EmptyFolder("peer");
     const auto start = Clock::now();
-    Process p({program}, folder, display);
+    support::Child p = Start(program, folder, display);
     Rect place;
     f.startMs = FirstSettledFrame(screen, p.Pid(), start, place);
     if (!f.startMs) return f;
@@ -425,7 +369,7 @@ int main(int argc, char** argv) {
     }
     const std::string program = fs::absolute(argv[1]).string();
     const std::string peer = argc > 2 ? argv[2] : "/usr/games/sgt-pattern";
-    const Server server;
+    const support::VirtualDisplay server("1280x1024x24", support::VirtualDisplay::Errors::Hidden);
     if (server.Name().empty()) {
         std::fprintf(stderr, "cerebrix-bench-window: Xvfb did not start\n");
         return 1;

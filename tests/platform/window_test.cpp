@@ -1,8 +1,6 @@
 // The window backend on a virtual X display: picture size, colours at their places, pointer.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,89 +13,17 @@
 #include <vector>
 
 #include "platform/palette.h"
+#include "support/virtual_display.h"
+#include "support/xwd_dump.h"
 
 namespace {
 
+using support::Dump;
+using support::OnPath;
+using support::ReadDump;
+using support::VirtualDisplay;
+
 constexpr int kGrid = 16;  // the probe's cells: index = row * 16 + column
-
-bool OnPath(const std::string& program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// A virtual X server on a display number it picks itself.
-class VirtualDisplay {
-  public:
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Name() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-// A window dump in the X window dump format, as 0xRRGGBB pixels.
-struct Dump {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-bool ReadDump(const std::string& path, Dump& out) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (data.size() < 100) return false;
-    auto field = [&](int i) {
-        const uint8_t* p = &data[i * 4];
-        return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-    };
-    const uint32_t headerSize = field(0), width = field(4), height = field(5);
-    const uint32_t byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
-    const uint32_t redMask = field(14), greenMask = field(15), blueMask = field(16);
-    const uint32_t colors = field(19);
-    if (bitsPerPixel != 32 || redMask != 0xFF0000 || greenMask != 0xFF00 || blueMask != 0xFF) {
-        return false;
-    }
-    const size_t start = headerSize + colors * 12;
-    if (data.size() < start + static_cast<size_t>(bytesPerLine) * height) return false;
-    out.width = static_cast<int>(width);
-    out.height = static_cast<int>(height);
-    out.pixels.resize(static_cast<size_t>(width) * height);
-    for (uint32_t y = 0; y < height; ++y) {
-        for (uint32_t x = 0; x < width; ++x) {
-            const uint8_t* p = &data[start + y * bytesPerLine + x * 4];
-            const uint32_t v = byteOrder == 0 ? (uint32_t{p[3]} << 24) | (uint32_t{p[2]} << 16) |
-                                                    (uint32_t{p[1]} << 8) | p[0]
-                                              : (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) |
-                                                    (uint32_t{p[2]} << 8) | p[3];
-            out.pixels[y * width + x] = v & 0xFFFFFF;
-        }
-    }
-    return true;
-}
 
 std::string Probe() {
     return std::string(CEREBRIX_BINARY_DIR) + "/cerebrix-window-probe";
@@ -107,7 +33,7 @@ class WindowBackend : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         if (!OnPath("Xvfb")) return;
-        display_ = new VirtualDisplay();
+        display_ = new VirtualDisplay("1280x1024x24");
     }
     static void TearDownTestSuite() {
         delete display_;
@@ -152,8 +78,8 @@ class WindowBackend : public ::testing::Test {
                            output),
                   0)
             << output;
-        Dump dump;
-        ASSERT_TRUE(ReadDump(dumpPath, dump));
+        const Dump dump = ReadDump(dumpPath);
+        ASSERT_GT(dump.width, 0);
         EXPECT_EQ(dump.width, windowW);
         EXPECT_EQ(dump.height, windowH);
         // The 4:3 picture, centred, with black beside or above and below it.
@@ -268,8 +194,8 @@ TEST_F(WindowBackend, MotionCountsPutTheCursorUnderTheSystemPointer) {
         EXPECT_EQ(output,
                   "cursor " + std::to_string(c.cursorX) + " " + std::to_string(c.cursorY) + "\n");
         // The window pixel under the pointer shows the cursor's cell of the grid.
-        Dump dump;
-        ASSERT_TRUE(ReadDump(dumpPath, dump));
+        const Dump dump = ReadDump(dumpPath);
+        ASSERT_GT(dump.width, 0);
         if (c.cursorY == 0) continue;  // the pointer is over the bar
         const int index = (c.cursorY * kGrid / c.height) * kGrid + c.cursorX * kGrid / c.width;
         const platform::Rgb rgb = platform::PaletteColor(c.colors, static_cast<uint8_t>(index));
@@ -290,9 +216,9 @@ TEST_F(WindowBackend, ChangedRowsReachTheWindowAtAWaitNotAtAPoll) {
                        output),
               0)
         << output;
-    Dump before, after;
-    ASSERT_TRUE(ReadDump(polled, before));
-    ASSERT_TRUE(ReadDump(waited, after));
+    const Dump before = ReadDump(polled), after = ReadDump(waited);
+    ASSERT_GT(before.width, 0);
+    ASSERT_GT(after.width, 0);
     auto gridColour = [](int index) {
         const platform::Rgb c = platform::PaletteColor(256, static_cast<uint8_t>(index));
         return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
@@ -317,8 +243,8 @@ TEST_F(WindowBackend, AFrameDrawnBeforeALongWaitIsInTheWindowDuringIt) {
                        output),
               0)
         << output;
-    Dump dump;
-    ASSERT_TRUE(ReadDump(during, dump));
+    const Dump dump = ReadDump(during);
+    ASSERT_GT(dump.width, 0);
     const platform::Rgb c = platform::PaletteColor(256, 3 * 16 + 8);
     const int x = 8 * 80 + 40;  // 1280 x 960: cells of 80 x 60, the band at rows 240..479
     EXPECT_EQ(dump.At(x, 239), (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "scenario/virtual_display.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
     EXPECT_NE(entry.find("\nCategories=Game;LogicGame;\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=" CEREBRIX_APP_ID "\n"), std::string::npos) << entry;
 
-    if (!scenario::OnPath("desktop-file-validate") || !scenario::OnPath("appstreamcli"))
+    if (!support::OnPath("desktop-file-validate") || !support::OnPath("appstreamcli"))
         GTEST_SKIP() << "needs desktop-file-validate and appstreamcli";
     std::string output;
     EXPECT_TRUE(Check("desktop-file-validate " + desktop.string(), output)) << output;
@@ -124,7 +124,7 @@ TEST_F(Installed, IconsAreTheSizesTheirFoldersNameAndShowAPictureOnTransparency)
 }
 
 TEST_F(Installed, ManualPagesRenderCleanlyWithEverySection) {
-    if (!scenario::OnPath("groff")) GTEST_SKIP() << "needs groff";
+    if (!support::OnPath("groff")) GTEST_SKIP() << "needs groff";
     struct Page {
         const char* file;
         std::vector<std::string> sections, words;
@@ -153,7 +153,7 @@ TEST_F(Installed, ManualPagesRenderCleanlyWithEverySection) {
 }
 
 TEST_F(Installed, DebianPackageHoldsTheInstalledTreeWithTheDependenciesItLinks) {
-    if (!scenario::OnPath("dpkg-deb") || !scenario::OnPath("dpkg-shlibdeps"))
+    if (!support::OnPath("dpkg-deb") || !support::OnPath("dpkg-shlibdeps"))
         GTEST_SKIP() << "needs dpkg-deb and dpkg-shlibdeps";
     const fs::path out = base / "package";
     std::string output;
@@ -177,14 +177,14 @@ TEST_F(Installed, DebianPackageHoldsTheInstalledTreeWithTheDependenciesItLinks) 
 }
 
 TEST_F(Installed, ProgramWithHomeKeepsItsFilesInTheDataFolderAndNoneInTheCurrentOne) {
-    if (!scenario::OnPath("Xvfb") || !scenario::OnPath("xdotool"))
+    if (!support::OnPath("Xvfb") || !support::OnPath("xdotool"))
         GTEST_SKIP() << "needs Xvfb and xdotool";
-    const scenario::VirtualDisplay display;
+    const support::VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
     const fs::path current = base / "current", dataHome = base / "data";
     fs::create_directories(current);
     const std::string program = (prefix / "bin/cerebrix").string();
-    scenario::Child game([&] {
+    support::Child game([&] {
         if (chdir(current.c_str()) != 0) return;
         setenv("DISPLAY", display.Name().c_str(), 1);
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);

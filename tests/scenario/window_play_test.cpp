@@ -1,18 +1,17 @@
 // The real window on a virtual X display: a game played with the system pointer, then closed.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "scenario/scenario_run.h"
+#include "support/virtual_display.h"
+#include "support/xwd_dump.h"
 
 // Last: its macros would clash with the test framework's names.
 #include <X11/Xlib.h>
@@ -20,78 +19,9 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-bool OnPath(const std::string& program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// A child process; killed if still running when this goes.
-class Child {
-  public:
-    template <typename Start>
-    explicit Child(Start start) {
-        pid = fork();
-        if (pid == 0) {
-            start();
-            _exit(127);
-        }
-    }
-    ~Child() {
-        if (pid > 0 && !exited) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    // The exit status, or -1 when it has not ended within the time.
-    int WaitFor(std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        int status = 0;
-        while (std::chrono::steady_clock::now() < end) {
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                exited = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return -1;
-    }
-    pid_t pid = -1;
-    bool exited = false;
-};
-
-// A window dump as 0xRRGGBB pixels; Xvfb's 24-bit screen stores them in 3 or 4 bytes.
-struct Dump {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-Dump ReadDump(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> data{std::istreambuf_iterator<char>(in), {}};
-    Dump dump;
-    if (data.size() < 100) return dump;
-    auto field = [&](int i) {
-        const uint8_t* p = &data[i * 4];
-        return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
-    };
-    const uint32_t header = field(0), width = field(4), height = field(5), order = field(7);
-    const uint32_t bits = field(11), stride = field(12), colors = field(19);
-    const size_t start = header + colors * 12;
-    const uint32_t bytes = bits / 8;
-    if ((bytes != 3 && bytes != 4) || data.size() < start + static_cast<size_t>(stride) * height)
-        return dump;
-    dump.width = static_cast<int>(width);
-    dump.height = static_cast<int>(height);
-    for (uint32_t y = 0; y < height; ++y)
-        for (uint32_t x = 0; x < width; ++x) {
-            const uint8_t* p = &data[start + y * stride + x * bytes];
-            const uint8_t* low = order == 0 ? p : p + bytes - 3;
-            dump.pixels.push_back(order == 0 ? (low[2] << 16 | low[1] << 8 | low[0])
-                                             : (low[0] << 16 | low[1] << 8 | low[2]));
-        }
-    return dump;
-}
+using support::Child;
+using support::Dump;
+using support::OnPath;
 
 // The program's own colours in the standard 256-colour table.
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kUnmarked = 0xAAAAAA;
@@ -109,20 +39,9 @@ class WindowPlay : public ::testing::Test {
     void SetUp() override {
         if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("xwd"))
             GTEST_SKIP() << "needs Xvfb, xdotool and xwd";
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        server = std::make_unique<Child>([&] {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-        });
-        close(fds[1]);
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') display.push_back(c);
-        close(fds[0]);
+        server = std::make_unique<support::VirtualDisplay>();
+        display = server->Name();
         ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-        display = ":" + display;
         x = XOpenDisplay(display.c_str());
         ASSERT_NE(x, nullptr);
     }
@@ -130,20 +49,12 @@ class WindowPlay : public ::testing::Test {
         if (x) XCloseDisplay(x);
     }
 
-    std::string Run(const std::string& command) const {
-        std::string output;
-        if (FILE* pipe = popen(("DISPLAY=" + display + " " + command).c_str(), "r")) {
-            char buffer[256];
-            while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-            pclose(pipe);
-        }
-        return output;
-    }
+    std::string Run(const std::string& command) const { return server->Run(command); }
 
     Dump Screen(const std::string& name) const {
         const std::string path = (folder.Path().parent_path() / name).string();
         Run("xwd -root -silent > " + path + " 2>&1");
-        return ReadDump(path);
+        return support::ReadDump(path);
     }
 
     // What a window manager sends when the window's close box is clicked.
@@ -194,7 +105,7 @@ class WindowPlay : public ::testing::Test {
         Click(window, CellX(0), CellY(0), 1);
     }
 
-    std::unique_ptr<Child> server;
+    std::unique_ptr<support::VirtualDisplay> server;
     std::unique_ptr<Child> program;
     std::string display;
     Display* x = nullptr;
@@ -252,7 +163,7 @@ TEST_F(WindowPlay, HangUpKeepsTheGameAsClosingDoes) {
     const Window window = StartProgram(name);
     ASSERT_NE(window, 0u);
     StartGame(window);
-    kill(program->pid, SIGHUP);
+    kill(program->Pid(), SIGHUP);
     EXPECT_EQ(program->WaitFor(10s), 0);
     EXPECT_TRUE(folder.Has(name)) << "SIGHUP left no autosave";
 }
@@ -286,7 +197,7 @@ TEST_F(WindowPlay, TheXServerGoingAwayKeepsTheGame) {
     StartGame(window);
     XCloseDisplay(x);  // this test's own connection would end the test with it
     x = nullptr;
-    kill(server->pid, SIGTERM);
+    server->Stop();
     EXPECT_EQ(program->WaitFor(10s), 0);
     EXPECT_TRUE(folder.Has(name)) << "a lost X server left no autosave";
 }

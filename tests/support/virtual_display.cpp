@@ -1,5 +1,5 @@
 // Xvfb started on a display number it picks itself, and child processes that cannot outlive a test.
-#include "scenario/virtual_display.h"
+#include "support/virtual_display.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <thread>
 
-namespace scenario {
+namespace support {
+
+using namespace std::chrono_literals;
 
 Child::Child(const std::function<void()>& start) {
     pid = fork();
@@ -20,37 +22,47 @@ Child::Child(const std::function<void()>& start) {
 }
 
 Child::~Child() {
-    if (pid > 0 && !exited) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
+    Stop();
 }
 
 int Child::WaitFor(std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     int status = 0;
-    while (std::chrono::steady_clock::now() < end) {
+    while (pid > 0 && !exited) {
         if (waitpid(pid, &status, WNOHANG) == pid) {
             exited = true;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (std::chrono::steady_clock::now() >= end) break;
+        std::this_thread::sleep_for(20ms);
     }
-    return -1;
+    return exitStatus;
+}
+
+void Child::Stop() {
+    if (pid <= 0 || exited) return;
+    kill(pid, SIGTERM);
+    if (WaitFor(3s) == -1) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        exited = true;
+    }
 }
 
 bool OnPath(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-VirtualDisplay::VirtualDisplay(const std::string& screen) {
+VirtualDisplay::VirtualDisplay(const std::string& screen, Errors errors) {
     int fds[2];
     if (pipe(fds) != 0) return;
     server = std::make_unique<Child>([&] {
         close(fds[0]);
+        if (errors == Errors::Hidden && !freopen("/dev/null", "w", stderr)) return;
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
     });
     close(fds[1]);
     std::string number;
@@ -70,4 +82,4 @@ std::string VirtualDisplay::Run(const std::string& command) const {
     return output;
 }
 
-}  // namespace scenario
+}  // namespace support
