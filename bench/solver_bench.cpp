@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,47 +14,17 @@
 #include "game/puzzle_field.h"
 #include "game/puzzle_text_files.h"
 #include "platform/headless/headless.h"
+#include "support/pattern_descriptions.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr const char* kGenerator = "/usr/games/sgt-pattern";
-constexpr const char* kKeptDescriptions =
-    CEREBRIX_SOURCE_DIR "/tests/game/data/pattern_descriptions.txt";
-
-std::vector<std::string> ReadLines(std::FILE* in) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) {
-        if (c != '\n') {
-            line += static_cast<char>(c);
-        } else if (!line.empty()) {
-            lines.push_back(line);
-            line.clear();
-        }
-    }
-    return lines;
-}
-
 // 100 fresh 30 x 30 descriptions from the peer generator, or the kept ones of that size.
 std::vector<NonogramClues> Puzzles30x30() {
-    std::vector<std::string> lines;
-    if (std::filesystem::exists(kGenerator)) {
-        std::FILE* pipe =
-            popen((std::string(kGenerator) + " --generate 100 30x30 2>/dev/null").c_str(), "r");
-        if (pipe) {
-            lines = ReadLines(pipe);
-            pclose(pipe);
-        }
-    }
-    if (lines.empty()) {
-        if (std::FILE* in = std::fopen(kKeptDescriptions, "r")) {
-            lines = ReadLines(in);
-            std::fclose(in);
-        }
-    }
+    std::vector<std::string> lines = support::GeneratePatterns(100, "30x30");
+    if (lines.empty()) lines = support::KeptPatterns();
     std::vector<NonogramClues> puzzles;
     for (const std::string& line : lines) {
         if (line.rfind("30x30:", 0) != 0) continue;

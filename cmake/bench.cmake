@@ -4,7 +4,7 @@ file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
 if(benchmark_FOUND AND BENCH_SOURCES AND NOT CEREBRIX_SANITIZE)
   add_executable(cerebrix_bench ${BENCH_SOURCES})
   target_link_libraries(cerebrix_bench PRIVATE cerebrix_flags cerebrix_shell cerebrix_platform_headless
-                        benchmark::benchmark benchmark::benchmark_main)
+                        cerebrix_test_support benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(cerebrix_bench PRIVATE CEREBRIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
 

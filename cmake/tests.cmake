@@ -4,10 +4,13 @@ include(GoogleTest)
 # The window scenario test closes the program's window the way a window manager does (X11).
 find_package(X11 REQUIRED)
 
-# Xvfb, child processes and screen dumps, for the tests and tools that run the real window.
-add_library(cerebrix_test_support STATIC tests/support/virtual_display.cpp tests/support/xwd_dump.cpp)
+# What tests, benchmarks and tools share: Xvfb, child processes and screen dumps for the real
+# window, the peer generator's puzzle descriptions.
+file(GLOB _support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(cerebrix_test_support STATIC ${_support_sources})
 target_include_directories(cerebrix_test_support PUBLIC tests)
 target_link_libraries(cerebrix_test_support PRIVATE cerebrix_flags)
+target_compile_definitions(cerebrix_test_support PRIVATE CEREBRIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX "/fuzz/|/support/|/window_probe\\.cpp$")
