@@ -1,19 +1,11 @@
 # Built-in pictures, cursor shapes and message icons: text art in src/graphics/data turned into
 # tables by tools/picgen, plus a contact sheet of all of them for looking at the art.
+include(${CMAKE_CURRENT_LIST_DIR}/data_tables.cmake)
 add_executable(picgen tools/picgen.cpp)
 target_include_directories(picgen PRIVATE src)
 target_link_libraries(picgen PRIVATE cerebrix_flags)
 
-file(GLOB_RECURSE PICTURE_ART CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/graphics/data/pictures/*.txt
-  ${CMAKE_SOURCE_DIR}/src/graphics/data/cursors/*.txt
-  ${CMAKE_SOURCE_DIR}/src/graphics/data/icons/*.txt)
-add_custom_command(
-  OUTPUT ${GENERATED_DIR}/builtin_data.cpp
-  COMMAND picgen ${CMAKE_SOURCE_DIR}/src/graphics/data ${GENERATED_DIR}/builtin_data.cpp
-  DEPENDS picgen ${PICTURE_ART}
-  COMMENT "Generating the built-in pictures"
-  VERBATIM)
+cerebrix_picture_tables(picgen ${GENERATED_DIR})
 target_sources(cerebrix_graphics PRIVATE ${GENERATED_DIR}/builtin_data.cpp)
 
 if(PNG_FOUND)

@@ -143,20 +143,28 @@ LoadResult ReadHeader(PuzzleReader& reader, int& columns, int& rows) {
     return result;
 }
 
-// The solution section: `set` (column, row, black) for each cell whose byte is in a colour group.
-template <typename Set>
-void ReadSolution(PuzzleReader& reader, int columns, int rows, Set set) {
+// A section of one byte a cell, column by column: `visit` (column, row, group) for each cell
+// read; a short file leaves the rest unvisited.
+template <typename Visit>
+void ReadCellGroups(PuzzleReader& reader, int columns, int rows, Visit visit) {
     int cell = 0;
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row, ++cell) {
             if (reader.AtEnd() || reader.Error()) continue;
             const int c = reader.Get();
             if (c == EOF) continue;
-            const int group = cell_codes::GroupOf(static_cast<uint8_t>(c), cell);
-            if (group == cell_codes::kGroupWhite) set(column, row, false);
-            if (group == cell_codes::kGroupBlack) set(column, row, true);
+            visit(column, row, cell_codes::GroupOf(static_cast<uint8_t>(c), cell));
         }
     }
+}
+
+// The solution section: `set` (column, row, black) for each cell whose byte is in a colour group.
+template <typename Set>
+void ReadSolution(PuzzleReader& reader, int columns, int rows, Set set) {
+    ReadCellGroups(reader, columns, rows, [&set](int column, int row, int group) {
+        if (group == cell_codes::kGroupWhite) set(column, row, false);
+        if (group == cell_codes::kGroupBlack) set(column, row, true);
+    });
 }
 
 LoadResult Load(std::FILE* in, Kind kind) {
@@ -176,27 +184,21 @@ LoadResult Load(std::FILE* in, Kind kind) {
         puzzleField.solution[column][row] = black ? 1 : 0;
     });
     if (kind == Kind::Game && !reader.Error()) {
-        int cell = 0;
-        for (int column = 0; column < columns; ++column) {
-            for (int row = 0; row < rows; ++row, ++cell) {
-                if (reader.AtEnd() || reader.Error()) continue;
-                const int c = reader.Get();
-                if (c == EOF) continue;
-                switch (cell_codes::GroupOf(static_cast<uint8_t>(c), cell)) {
-                    case cell_codes::kGroupWhite:
-                        puzzleField.marks[column][row] = MarkWhite;
-                        break;
-                    case cell_codes::kGroupBlack:
-                        puzzleField.marks[column][row] = MarkBlack;
-                        break;
-                    case cell_codes::kGroupUnmarked:
-                        puzzleField.marks[column][row] = MarkNone;
-                        break;
-                    default:
-                        break;
-                }
+        ReadCellGroups(reader, columns, rows, [](int column, int row, int group) {
+            switch (group) {
+                case cell_codes::kGroupWhite:
+                    puzzleField.marks[column][row] = MarkWhite;
+                    break;
+                case cell_codes::kGroupBlack:
+                    puzzleField.marks[column][row] = MarkBlack;
+                    break;
+                case cell_codes::kGroupUnmarked:
+                    puzzleField.marks[column][row] = MarkNone;
+                    break;
+                default:
+                    break;
             }
-        }
+        });
         if (!reader.AtEnd()) reader.GetWord(puzzleField.moveCount);
         if (!reader.AtEnd()) reader.GetWord(puzzleField.wrongCount);
     }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,6 +106,17 @@ class WindowPlay : public ::testing::Test {
         Click(window, CellX(0), CellY(0), 1);
     }
 
+    // An unfinished game, then `end` (given the window): the program leaves with status 0 and
+    // the game in its autosave.
+    void ExpectGameKeptAfter(const std::string& autosave, const std::function<void(Window)>& end) {
+        const Window window = StartProgram(autosave);
+        ASSERT_NE(window, 0u);
+        StartGame(window);
+        end(window);
+        EXPECT_EQ(program->WaitFor(10s), 0);
+        EXPECT_TRUE(folder.Has(autosave)) << autosave << ": no autosave";
+    }
+
     std::unique_ptr<support::VirtualDisplay> server;
     std::unique_ptr<Child> program;
     std::string display;
@@ -159,47 +171,29 @@ TEST_F(WindowPlay, PointerPlaysAGameAndClosingTheWindowKeepsIt) {
 // A closed terminal or session, the X server going away, or another program destroying the
 // window or cutting its connection: each leaves as the close box does, the game kept.
 TEST_F(WindowPlay, HangUpKeepsTheGameAsClosingDoes) {
-    const std::string name = "hangup.asv";
-    const Window window = StartProgram(name);
-    ASSERT_NE(window, 0u);
-    StartGame(window);
-    kill(program->Pid(), SIGHUP);
-    EXPECT_EQ(program->WaitFor(10s), 0);
-    EXPECT_TRUE(folder.Has(name)) << "SIGHUP left no autosave";
+    ExpectGameKeptAfter("hangup.asv", [&](Window) { kill(program->Pid(), SIGHUP); });
 }
 
 TEST_F(WindowPlay, AWindowDestroyedByAnotherProgramKeepsTheGame) {
-    const std::string name = "destroyed.asv";
-    const Window window = StartProgram(name);
-    ASSERT_NE(window, 0u);
-    StartGame(window);
-    XDestroyWindow(x, window);
-    XFlush(x);
-    EXPECT_EQ(program->WaitFor(10s), 0);
-    EXPECT_TRUE(folder.Has(name)) << "a destroyed window left no autosave";
+    ExpectGameKeptAfter("destroyed.asv", [&](Window window) {
+        XDestroyWindow(x, window);
+        XFlush(x);
+    });
 }
 
 TEST_F(WindowPlay, AConnectionCutByAnotherProgramKeepsTheGame) {
-    const std::string name = "killed.asv";
-    const Window window = StartProgram(name);
-    ASSERT_NE(window, 0u);
-    StartGame(window);
-    XKillClient(x, window);
-    XFlush(x);
-    EXPECT_EQ(program->WaitFor(10s), 0);
-    EXPECT_TRUE(folder.Has(name)) << "a cut connection left no autosave";
+    ExpectGameKeptAfter("killed.asv", [&](Window window) {
+        XKillClient(x, window);
+        XFlush(x);
+    });
 }
 
 TEST_F(WindowPlay, TheXServerGoingAwayKeepsTheGame) {
-    const std::string name = "server.asv";
-    const Window window = StartProgram(name);
-    ASSERT_NE(window, 0u);
-    StartGame(window);
-    XCloseDisplay(x);  // this test's own connection would end the test with it
-    x = nullptr;
-    server->Stop();
-    EXPECT_EQ(program->WaitFor(10s), 0);
-    EXPECT_TRUE(folder.Has(name)) << "a lost X server left no autosave";
+    ExpectGameKeptAfter("server.asv", [&](Window) {
+        XCloseDisplay(x);  // this test's own connection would end the test with it
+        x = nullptr;
+        server->Stop();
+    });
 }
 
 TEST(WindowStart, WithoutADisplayEndsWithStatus1) {
