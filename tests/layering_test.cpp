@@ -35,7 +35,7 @@ struct Placement {
     const char* pattern;
     std::string_view floor;
 };
-const std::array<Placement, 5> kPlacements = {{
+const std::array<Placement, 6> kPlacements = {{
     // Each program's entry is chosen with its backend at link time and calls the shell.
     {R"(^src/platform/[^/]+/main\.cpp$)", "shell"},
     // The scenario runner speaks only to the headless program's fixed interface.
@@ -44,6 +44,8 @@ const std::array<Placement, 5> kPlacements = {{
     // The file readers under fuzzing reach up to the map and saved-game format.
     {R"(^tests/fuzz/)", "game"},
     {R"(^tests/layering_test\.cpp$)", "platform"},
+    // What window tests, benchmarks and tools share uses no floor at all: it goes lowest.
+    {R"(^tests/support/)", "platform"},
 }};
 
 std::optional<int> FloorIndex(std::string_view name) {
