@@ -47,6 +47,8 @@ struct GraphState {
     std::array<int16_t, 91> sinTable{};
     // The open mode's framebuffer (the platform's); null while closed.
     uint8_t* frame = nullptr;
+    // A byte a row, set by every write (the platform's); non-null whenever `frame` is.
+    uint8_t* rowsWritten = nullptr;
     // The viewport cut to the screen: what putpixel may really touch.
     int16_t clipLeft = 0, clipTop = 0, clipRight = -1, clipBottom = -1;
     // Window selections made since the mode opened (the bank model of VESA modes).
@@ -112,6 +114,7 @@ inline void putpixel(int16_t x, int16_t y, int16_t color) {
     const uint32_t offset = static_cast<uint32_t>(py) * g.scanLinePixels + px;
     if (g.vesaMode) selectbank(offset);
     uint8_t& pixel = g.frame[offset];
+    g.rowsWritten[py] = 1;
     pixel = static_cast<uint8_t>(g.xorMode ? (color ^ pixel) : color);
 }
 

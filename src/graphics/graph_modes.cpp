@@ -110,10 +110,12 @@ void initgraph(int16_t* driver, int16_t* mode, const char* /*path*/) {
     // mode; without a framebuffer there is nothing to draw on, so it fails like a VESA refusal.
     if (entry == nullptr || !platform::OpenMode(entry->width, entry->height, entry->colors)) {
         g.frame = nullptr;
+        g.rowsWritten = nullptr;
         g.result = grNotDetected;
         return;
     }
     g.frame = platform::Framebuffer();
+    g.rowsWritten = platform::RowsWritten();
     g.scanLinePixels = static_cast<int16_t>(platform::Stride());
     if (g.modeNumber > kModeVga256) {
         FillModeInfo(*entry, g.scanLinePixels);
@@ -176,6 +178,7 @@ void closegraph() {
     GraphState& g = graphState;
     platform::CloseMode();
     g.frame = nullptr;
+    g.rowsWritten = nullptr;
     g.graphicsActive = false;
     for (FontSlot& slot : g.fonts) slot = FontSlot{};
 }
@@ -183,12 +186,14 @@ void closegraph() {
 void restorecrtmode() {
     platform::CloseMode();
     graphState.frame = nullptr;
+    graphState.rowsWritten = nullptr;
 }
 
 void cleardevice() {
     const GraphState& g = graphState;
     if (g.frame == nullptr) return;
     std::memset(g.frame, 0, static_cast<size_t>(g.scanLinePixels) * g.screenHeight);
+    std::memset(g.rowsWritten, 1, static_cast<size_t>(g.screenHeight));
 }
 
 int16_t getmaxx() {

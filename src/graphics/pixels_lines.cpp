@@ -22,6 +22,7 @@ void hline(int16_t x1, int16_t x2, int16_t y, int16_t color) {
         selectbank(start + count - 1);
     }
     uint8_t* row = g.frame + start;
+    g.rowsWritten[py] = 1;
     const auto value = static_cast<uint8_t>(color);
     if (g.xorMode) {
         for (uint32_t i = 0; i < count; ++i) row[i] ^= value;

@@ -6,21 +6,6 @@
 
 namespace platform {
 
-namespace {
-
-bool RowsEqual(const uint8_t* a, int aStride, const uint8_t* b, int bStride, int width, int rows) {
-    if (aStride == width && bStride == width)
-        return std::memcmp(a, b, static_cast<size_t>(width) * rows) == 0;
-    for (int y = 0; y < rows; ++y) {
-        if (std::memcmp(a + static_cast<size_t>(y) * aStride, b + static_cast<size_t>(y) * bStride,
-                        static_cast<size_t>(width)) != 0)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void ChangedRects::Reset(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
@@ -33,26 +18,35 @@ void ChangedRects::Reset(int width, int height) {
     all_ = true;
 }
 
-const std::vector<ChangedRect>& ChangedRects::Take(const uint8_t* frame, int stride) {
+const std::vector<ChangedRect>& ChangedRects::Take(const uint8_t* frame, int stride,
+                                                   uint8_t* rowsWritten) {
     rects_.clear();
     if (width_ == 0 || height_ == 0 || frame == nullptr) return rects_;
     if (all_) {
         all_ = false;
         rects_.push_back({0, 0, width_, height_});
         CopyToShown(frame, stride, rects_.front());
+        if (rowsWritten != nullptr) std::fill_n(rowsWritten, height_, uint8_t{0});
         return rects_;
     }
     bool any = false;
     for (int ty = 0; ty < tilesY_; ++ty) {
-        const int y = ty * kTile;
-        const int rows = std::min(kTile, height_ - y);
-        // Most of a still frame is skipped a band at a time.
-        if (RowsEqual(frame + static_cast<size_t>(y) * stride, stride,
-                      shown_.data() + static_cast<size_t>(y) * width_, width_, width_, rows))
-            continue;
-        MarkBand(frame, stride, ty);
-        dirtyRow_[ty] = 1;
-        any = true;
+        const int y0 = ty * kTile;
+        const int y1 = std::min(y0 + kTile, height_);
+        for (int y = y0; y < y1; ++y) {
+            if (rowsWritten != nullptr) {
+                // A row nobody wrote is the row shown.
+                if (rowsWritten[y] == 0) continue;
+                rowsWritten[y] = 0;
+            }
+            const uint8_t* drawn = frame + static_cast<size_t>(y) * stride;
+            if (std::memcmp(drawn, shown_.data() + static_cast<size_t>(y) * width_,
+                            static_cast<size_t>(width_)) == 0)
+                continue;
+            MarkRow(drawn, ty, y);
+            dirtyRow_[ty] = 1;
+            any = true;
+        }
     }
     if (!any) return rects_;
     MergeTiles();
@@ -65,29 +59,24 @@ const std::vector<ChangedRect>& ChangedRects::Take(const uint8_t* frame, int str
     return rects_;
 }
 
-void ChangedRects::MarkBand(const uint8_t* frame, int stride, int tileRow) {
+void ChangedRects::MarkRow(const uint8_t* drawn, int tileRow, int y) {
     uint8_t* marks = dirty_.data() + static_cast<size_t>(tileRow) * tilesX_;
-    const int y0 = tileRow * kTile;
-    const int y1 = std::min(y0 + kTile, height_);
-    for (int y = y0; y < y1; ++y) {
-        const uint8_t* a = frame + static_cast<size_t>(y) * stride;
-        const uint8_t* b = shown_.data() + static_cast<size_t>(y) * width_;
-        for (int tx = 0; tx < tilesX_; ++tx) {
-            if (marks[tx] != 0) continue;
-            const int x = tx * kTile;
-            const int n = std::min(kTile, width_ - x);
-            bool differs = false;
-            if (n == kTile) {
-                static_assert(kTile == sizeof(uint64_t));
-                uint64_t wa = 0, wb = 0;
-                std::memcpy(&wa, a + x, sizeof wa);
-                std::memcpy(&wb, b + x, sizeof wb);
-                differs = wa != wb;
-            } else {
-                differs = std::memcmp(a + x, b + x, static_cast<size_t>(n)) != 0;
-            }
-            if (differs) marks[tx] = 1;
+    const uint8_t* shown = shown_.data() + static_cast<size_t>(y) * width_;
+    for (int tx = 0; tx < tilesX_; ++tx) {
+        if (marks[tx] != 0) continue;
+        const int x = tx * kTile;
+        const int n = std::min(kTile, width_ - x);
+        bool differs = false;
+        if (n == kTile) {
+            static_assert(kTile == sizeof(uint64_t));
+            uint64_t wa = 0, wb = 0;
+            std::memcpy(&wa, drawn + x, sizeof wa);
+            std::memcpy(&wb, shown + x, sizeof wb);
+            differs = wa != wb;
+        } else {
+            differs = std::memcmp(drawn + x, shown + x, static_cast<size_t>(n)) != 0;
         }
+        if (differs) marks[tx] = 1;
     }
 }
 

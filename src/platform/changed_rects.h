@@ -17,7 +17,7 @@ struct ChangedRect {
 //     ChangedRects changes;
 //     changes.Reset(width, height);             // a new mode: the first Take is everything
 //     ...
-//     for (const ChangedRect& r : changes.Take(framebuffer, stride))
+//     for (const ChangedRect& r : changes.Take(framebuffer, stride, rowsWritten))
 //         convert and send r;                    // nothing to do when the list is empty
 //     changes.ShowAll();                        // after a resize, an expose, a lost surface
 //
@@ -38,8 +38,11 @@ class ChangedRects {
     // The next Take returns the whole frame once (what the screen shows is no longer known).
     void ShowAll() { all_ = true; }
     // The rectangles in which `frame` (width x height bytes, `stride` bytes a row) differs
-    // from the frame last shown; they are now shown. Valid until the next call.
-    const std::vector<ChangedRect>& Take(const uint8_t* frame, int stride);
+    // from the frame last shown; they are now shown. Valid until the next call. With
+    // `rowsWritten` (a byte a row), rows whose byte is 0 are taken as unchanged without
+    // comparing, and every byte is 0 afterwards.
+    const std::vector<ChangedRect>& Take(const uint8_t* frame, int stride,
+                                         uint8_t* rowsWritten = nullptr);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -47,7 +50,7 @@ class ChangedRects {
     const std::vector<uint8_t>& Shown() const { return shown_; }
 
   private:
-    void MarkBand(const uint8_t* frame, int stride, int tileRow);
+    void MarkRow(const uint8_t* drawn, int tileRow, int y);
     void MergeTiles();
     void CopyToShown(const uint8_t* frame, int stride, const ChangedRect& r);
 

@@ -27,6 +27,10 @@ int Width();
 int Height();
 int Stride();
 int Colors();
+// One byte a row of the framebuffer, Height() of them; null while closed. Whoever writes a
+// row sets its byte: a backend that shows the frame compares only the rows marked since it
+// last looked, and clears them.
+uint8_t* RowsWritten();
 
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;

@@ -1,8 +1,11 @@
 // Pixel rules of lines, bars, arcs, fills and saved rectangles.
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "graph_fixture.h"
 #include "graphics/trig_tables.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -270,6 +273,59 @@ TEST_F(GraphTest, SavedRectsPastTheEdgeReadZeroAndDrawOnlyTheVisiblePart) {
     cleardevice();
     putimage(630, 470, block.data(), 0);
     EXPECT_EQ(Bounds(Drawn()), (Box{630, 470, 639, 479}));
+}
+
+// The window shows only rows marked written: a drawing that changes a row it did not mark
+// would never reach the screen.
+TEST_F(GraphTest, EveryDrawingMarksTheRowsItChanges) {
+    std::vector<uint8_t> block(SavedRectBytes(0, 0, 29, 29));
+    struct Drawing {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Drawing drawings[] = {
+        {"putpixel", [] { putpixel(5, 7, 3); }},
+        {"line", [] { line(3, 40, 200, 90); }},
+        {"bar", [] { bar(10, 100, 60, 140); }},
+        {"circle", [] { circle(300, 200, 50); }},
+        {"fillellipse", [] { fillellipse(400, 300, 60, 30); }},
+        {"floodfill", [] { floodfill(300, 200, 15); }},
+        {"xor rectangle",
+         [] {
+             setwritemode(1);
+             rectangle(20, 20, 120, 90);
+             setwritemode(0);
+         }},
+        {"text", [] { outtextxy(50, 400, "Rows"); }},
+        {"putimage", [&] { putimage(500, 430, block.data(), 0); }},
+        {"viewport",
+         [] {
+             setviewport(40, 390, 200, 420, 1);  // over the text
+             clearviewport();
+             setviewport(0, 0, getmaxx(), getmaxy(), 1);
+         }},
+        {"cleardevice", [] { cleardevice(); }},
+    };
+    setcolor(15);
+    setfillstyle(1, 4);
+    bar(0, 0, 29, 29);
+    getimage(0, 0, 29, 29, block.data());
+    const int width = platform::Width(), height = platform::Height();
+    for (const Drawing& d : drawings) {
+        SCOPED_TRACE(d.name);
+        const std::vector<uint8_t> before(platform::Framebuffer(),
+                                          platform::Framebuffer() + width * height);
+        std::fill_n(platform::RowsWritten(), height, uint8_t{0});
+        d.draw();
+        int changed = 0;
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* row = platform::Framebuffer() + y * width;
+            if (std::equal(row, row + width, before.begin() + y * width)) continue;
+            ++changed;
+            ASSERT_EQ(platform::RowsWritten()[y], 1) << "row " << y;
+        }
+        EXPECT_GT(changed, 0);
+    }
 }
 
 TEST_F(GraphTest, NothingIsDrawnWhileClosed) {

@@ -122,6 +122,30 @@ TEST(ChangedRects, TilesAtTheEdgesAreCutToTheFrame) {
               std::vector<ChangedRect>({{16, 0, 4, 8}}));
 }
 
+// Only written rows are compared; a row written with its old value sends nothing.
+TEST(ChangedRects, RowsNotWrittenAreNotCompared) {
+    Frame frame(64, 32);
+    std::vector<uint8_t> written(32, 1);
+    ChangedRects changes;
+    changes.Reset(64, 32);
+    EXPECT_EQ(changes.Take(frame.Data(), frame.stride, written.data()),
+              std::vector<ChangedRect>({{0, 0, 64, 32}}));
+    EXPECT_EQ(written, std::vector<uint8_t>(32, 0));
+
+    frame.At(3, 2) = 5;    // changed, row not marked: left for later
+    frame.At(40, 20) = 6;  // changed and marked
+    written[20] = 1;
+    written[30] = 1;  // marked, same value
+    EXPECT_EQ(changes.Take(frame.Data(), frame.stride, written.data()),
+              std::vector<ChangedRect>({{40, 16, kTile, kTile}}));
+    EXPECT_EQ(written, std::vector<uint8_t>(32, 0));
+    written[7] = 1;  // the same band as row 2, but only written rows are compared
+    EXPECT_TRUE(changes.Take(frame.Data(), frame.stride, written.data()).empty());
+    written[2] = 1;
+    EXPECT_EQ(changes.Take(frame.Data(), frame.stride, written.data()),
+              std::vector<ChangedRect>({{0, 0, kTile, kTile}}));
+}
+
 TEST(ChangedRects, RandomChangesAreAllCoveredByAtMostTheLimit) {
     std::mt19937 random(13);
     for (const int count : {1, 5, 40, 400, 20000}) {

@@ -12,6 +12,7 @@
 // before anything else (once for each time it is given); --long-wait paints the second quarter of
 // the rows black and waits two seconds in one wait while the window is dumped half a second into
 // it.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
                 static_cast<uint8_t>((y * kGrid / height) * kGrid + x * kGrid / width);
         }
     }
+    std::fill_n(platform::RowsWritten(), height, uint8_t{1});
     PresentFor(400);
     for (int press = 0; press < fullScreen; ++press) {
         if (!Run(kFindWindow + "mousemove --window %1 10 10")) return 4;
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
     if (!polledDump.empty()) {
         for (int y = height / 4; y < height / 2; ++y)
             for (int x = 0; x < width; ++x) fb[y * platform::Stride() + x] = 15;
+        std::fill_n(platform::RowsWritten() + height / 4, height / 2 - height / 4, uint8_t{1});
         // Long past a display refresh: only a wait may show the new frame.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         int dx = 0, dy = 0;
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
         platform::DelayMs(1);  // the frame before was shown a moment ago
         for (int y = height / 4; y < height / 2; ++y)
             for (int x = 0; x < width; ++x) fb[y * platform::Stride() + x] = 0;
+        std::fill_n(platform::RowsWritten() + height / 4, height / 2 - height / 4, uint8_t{1});
         if (!Run("(sleep 0.5; xwd -silent -name Cerebrix -out '" + duringDump + "') &")) return 3;
         platform::DelayMs(2000);
     }

@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/headless/shot.h"
+#include "platform/mode_memory.h"
 #include "platform/mouse_model.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -31,11 +32,6 @@ struct Machine {
     std::function<void()> quitHandler;
     bool quitting = false;
     std::string shotsDir = ".";
-
-    // Display.
-    bool open = false;
-    int width = 0, height = 0, colors = 0;
-    std::vector<uint8_t> frame;
 
     // Script and the timing of its commands.
     std::deque<Step> script;
@@ -259,6 +255,7 @@ void Reset(const Setup& setup) {
     Machine& m = M();
     std::function<void()> handler = std::move(m.quitHandler);
     m = Machine{};
+    platform::CurrentMode().Close();
     m.setup = setup;
     m.quitHandler = std::move(handler);
 }
@@ -282,18 +279,19 @@ void SetShotsDir(const std::string& dir) {
 }
 
 bool WriteShot(const std::string& path) {
-    const Machine& m = M();
-    if (!m.open) return false;
+    const platform::ModeMemory& mode = platform::CurrentMode();
+    if (!mode.IsOpen()) return false;
     platform::Rgb palette[256];
     for (int i = 0; i < 256; ++i)
-        palette[i] = platform::PaletteColor(m.colors, static_cast<uint8_t>(i));
-    return WritePalettedPng(path, m.frame.data(), m.width, m.height, m.width, palette);
+        palette[i] = platform::PaletteColor(mode.Colors(), static_cast<uint8_t>(i));
+    return WritePalettedPng(path, mode.Pixels(), mode.Width(), mode.Height(), mode.Width(),
+                            palette);
 }
 
 uint8_t PixelAt(int x, int y) {
-    const Machine& m = M();
-    if (!m.open || x < 0 || y < 0 || x >= m.width || y >= m.height) return 0;
-    return m.frame[static_cast<size_t>(y) * m.width + x];
+    const platform::ModeMemory& mode = platform::CurrentMode();
+    if (!mode.IsOpen() || x < 0 || y < 0 || x >= mode.Width() || y >= mode.Height()) return 0;
+    return mode.Pixels()[static_cast<size_t>(y) * mode.Width() + x];
 }
 
 Point Pointer() {
@@ -325,45 +323,13 @@ Adapter DetectedAdapter() {
 }
 
 bool OpenMode(int width, int height, int colors) {
-    auto& m = M();
-    if (!AdapterShowsMode(m.setup.adapter, width, height, colors)) return false;
-    m.open = true;
-    m.width = width;
-    m.height = height;
-    m.colors = colors;
-    m.frame.assign(static_cast<size_t>(width) * height, 0);
+    if (!AdapterShowsMode(M().setup.adapter, width, height, colors)) return false;
+    CurrentMode().Open(width, height, colors);
     return true;
 }
 
 void CloseMode() {
-    auto& m = M();
-    m.open = false;
-    m.width = m.height = m.colors = 0;
-    m.frame.clear();
-    m.frame.shrink_to_fit();
-}
-
-bool ModeOpen() {
-    return M().open;
-}
-uint8_t* Framebuffer() {
-    return M().open ? M().frame.data() : nullptr;
-}
-int Width() {
-    return M().width;
-}
-int Height() {
-    return M().height;
-}
-int Stride() {
-    return M().width;
-}
-int Colors() {
-    return M().colors;
-}
-
-Rgb ShownColor(uint8_t index) {
-    return PaletteColor(M().open ? M().colors : 256, index);
+    CurrentMode().Close();
 }
 
 void SetWindowIcon(const uint8_t*, int) {}

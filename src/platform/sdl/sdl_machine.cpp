@@ -18,6 +18,7 @@
 #include "platform/environment.h"
 #include "platform/frame_convert.h"
 #include "platform/key_names.h"
+#include "platform/mode_memory.h"
 #include "platform/mouse_model.h"
 #include "platform/palette.h"
 #include "platform/picture_scaler.h"
@@ -43,9 +44,6 @@ struct Window {
     SDL_Rect windowed{};        // where the window was before it covered the display itself
     bool lost = false;          // the display is gone: no more SDL display calls
 
-    bool open = false;
-    int width = 0, height = 0, colors = 0;
-    std::vector<uint8_t> frame;
     ChangedRects changes;
 
     // The window's own surface as last drawn into; another one means SDL made it anew.
@@ -254,14 +252,14 @@ bool ReadySurface() {
         }
         const SDL_PixelFormat* format = w.shadow != nullptr ? w.shadow->format : s->format;
         for (int i = 0; i < 256; ++i) {
-            const Rgb c = PaletteColor(w.colors, static_cast<uint8_t>(i));
+            const Rgb c = PaletteColor(CurrentMode().Colors(), static_cast<uint8_t>(i));
             w.table[i] = SDL_MapRGB(format, c.r, c.g, c.b);
         }
         w.black = SDL_MapRGB(format, 0, 0, 0);
         w.wholeWindow = true;
     }
     if (w.wholeWindow) {
-        w.scaler.Configure(w.width, w.height, s->w, s->h);
+        w.scaler.Configure(CurrentMode().Width(), CurrentMode().Height(), s->w, s->h);
         w.changes.ShowAll();
     }
     return true;
@@ -271,12 +269,14 @@ bool ReadySurface() {
 // sent, those rectangles alone; nothing is done when nothing changed.
 void Present() {
     Window& w = W();
-    if (!w.open || w.window == nullptr || w.lost) return;
+    ModeMemory& mode = CurrentMode();
+    if (!mode.IsOpen() || w.window == nullptr || w.lost) return;
     if (!ReadySurface()) {
         if (sdl::DisplayLost()) LeaveLostDisplay();
         return;
     }
-    const std::vector<ChangedRect>& rects = w.changes.Take(w.frame.data(), w.width);
+    const std::vector<ChangedRect>& rects =
+        w.changes.Take(mode.Pixels(), mode.Width(), mode.RowsWritten());
     if (rects.empty() && !w.wholeWindow) return;
     SDL_Surface* target = w.shadow != nullptr ? w.shadow : w.surface;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
@@ -285,7 +285,7 @@ void Present() {
     if (w.wholeWindow) w.scaler.FillBars(pixels, pitch, w.black);
     w.sent.clear();
     for (const ChangedRect& r : rects) {
-        w.scaler.Convert(w.frame.data(), w.width, r, w.table, pixels, pitch);
+        w.scaler.Convert(mode.Pixels(), mode.Width(), r, w.table, pixels, pitch);
         const ChangedRect o = w.scaler.OutputOf(r);
         if (o.w > 0 && o.h > 0) w.sent.push_back({o.x, o.y, o.w, o.h});
     }
@@ -422,11 +422,7 @@ bool OpenMode(int width, int height, int colors) {
     if (!AdapterShowsMode(DetectedAdapter(), width, height, colors)) return false;
     if (W().lost || !InitVideo() || !CreateWindow(width)) return false;
     Window& w = W();
-    w.open = true;
-    w.width = width;
-    w.height = height;
-    w.colors = colors;
-    w.frame.assign(static_cast<size_t>(width) * height, 0);
+    CurrentMode().Open(width, height, colors);
     w.changes.Reset(width, height);
     w.surface = nullptr;  // the colour table follows the mode's colours
     w.wholeWindow = true;
@@ -434,35 +430,9 @@ bool OpenMode(int width, int height, int colors) {
 }
 
 void CloseMode() {
-    Window& w = W();
-    w.open = false;
-    w.width = w.height = w.colors = 0;
-    w.frame.clear();
-    w.changes.Reset(0, 0);
+    CurrentMode().Close();
+    W().changes.Reset(0, 0);
     DestroyWindow();
-}
-
-bool ModeOpen() {
-    return W().open;
-}
-uint8_t* Framebuffer() {
-    return W().open ? W().frame.data() : nullptr;
-}
-int Width() {
-    return W().width;
-}
-int Height() {
-    return W().height;
-}
-int Stride() {
-    return W().width;
-}
-int Colors() {
-    return W().colors;
-}
-
-Rgb ShownColor(uint8_t index) {
-    return PaletteColor(W().open ? W().colors : 256, index);
 }
 
 void SetWindowIcon(const uint8_t* rgba, int size) {
@@ -500,7 +470,7 @@ void MouseMotion(int& dx, int& dy) {
     PumpEvents();
     dx = dy = 0;
     Window& w = W();
-    if (MouseDisabled() || !w.open || w.window == nullptr || w.lost) return;
+    if (MouseDisabled() || !CurrentMode().IsOpen() || w.window == nullptr || w.lost) return;
     int x = 0, y = 0;
     PointerInPicture(x, y);
     w.model.MotionTo(x, y, dx, dy);

@@ -13,6 +13,7 @@
 #include "platform/browser_keys.h"
 #include "platform/changed_rects.h"
 #include "platform/frame_convert.h"
+#include "platform/mode_memory.h"
 #include "platform/mouse_model.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -29,9 +30,6 @@ constexpr double kPresentEveryMs = 16;
 constexpr double kLongestBusyMs = 50;
 
 struct Page {
-    bool open = false;
-    int width = 0, height = 0, colors = 0;
-    std::vector<uint8_t> frame;
     ChangedRects changes;
     std::vector<uint32_t> rgba;  // what the canvas shows, in the canvas's byte order
     ShownTable table{};
@@ -98,15 +96,16 @@ ShownTable CanvasTable(int colors) {
 // Only what changed since the last present is converted and put on the canvas.
 void Present() {
     Page& p = P();
-    if (!p.open) return;
+    ModeMemory& mode = CurrentMode();
+    if (!mode.IsOpen()) return;
     const double now = emscripten_get_now();
     if (now - p.lastPresentMs < kPresentEveryMs && !p.quitting) return;
     p.lastPresentMs = now;
-    const int w = p.width;
-    for (const ChangedRect& r : p.changes.Take(p.frame.data(), w)) {
+    const int w = mode.Width();
+    for (const ChangedRect& r : p.changes.Take(mode.Pixels(), w, mode.RowsWritten())) {
         const size_t at = static_cast<size_t>(r.y) * w + r.x;
-        ConvertFrame(&p.frame[at], r.w, r.h, w, p.table, &p.rgba[at], w);
-        web_put_rect(p.rgba.data(), w, p.height, r.x, r.y, r.w, r.h);
+        ConvertFrame(mode.Pixels() + at, r.w, r.h, w, p.table, &p.rgba[at], w);
+        web_put_rect(p.rgba.data(), w, mode.Height(), r.x, r.y, r.w, r.h);
     }
 }
 
@@ -132,48 +131,18 @@ Adapter DetectedAdapter() {
 bool OpenMode(int width, int height, int colors) {
     if (!AdapterShowsMode(DetectedAdapter(), width, height, colors)) return false;
     Page& p = P();
-    p.open = true;
-    p.width = width;
-    p.height = height;
-    p.colors = colors;
+    CurrentMode().Open(width, height, colors);
     p.table = CanvasTable(colors);
-    p.frame.assign(static_cast<size_t>(width) * height, 0);
     p.changes.Reset(width, height);
-    p.rgba.assign(p.frame.size(), 0);
+    p.rgba.assign(static_cast<size_t>(width) * height, 0);
     web_open_canvas(width, height);
     return true;
 }
 
 void CloseMode() {
-    Page& p = P();
-    p.open = false;
-    p.width = p.height = p.colors = 0;
-    p.frame.clear();
-    p.rgba.clear();
+    CurrentMode().Close();
+    P().rgba.clear();
     web_close_canvas();
-}
-
-bool ModeOpen() {
-    return P().open;
-}
-uint8_t* Framebuffer() {
-    return P().open ? P().frame.data() : nullptr;
-}
-int Width() {
-    return P().width;
-}
-int Height() {
-    return P().height;
-}
-int Stride() {
-    return P().width;
-}
-int Colors() {
-    return P().colors;
-}
-
-Rgb ShownColor(uint8_t index) {
-    return PaletteColor(P().open ? P().colors : 256, index);
 }
 
 // The page's own icon in the browser's tab.
@@ -209,7 +178,7 @@ void MouseMotion(int& dx, int& dy) {
     PumpEvents();
     dx = dy = 0;
     Page& p = P();
-    if (!p.open) return;
+    if (!CurrentMode().IsOpen()) return;
     p.model.MotionTo(p.pointerX, p.pointerY, dx, dy);
 }
 
@@ -283,8 +252,8 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) {
     platform::Page& p = platform::P();
-    p.pointerX = std::clamp(x, 0, std::max(p.width - 1, 0));
-    p.pointerY = std::clamp(y, 0, std::max(p.height - 1, 0));
+    p.pointerX = std::clamp(x, 0, std::max(platform::Width() - 1, 0));
+    p.pointerY = std::clamp(y, 0, std::max(platform::Height() - 1, 0));
 }
 
 // A click shorter than one poll still shows as a press, then a release.
