@@ -15,13 +15,17 @@ PREFIX ?= /usr/local
 .PHONY: deps deps-game build build-game build-san play install package test test-plain test-san \
 	fuzzers fuzz fuzz-long deps-web web test-web format format-check tidy bench bench-window clean
 
-# Installs whichever of the packages given are missing.
+# Installs whichever of the packages given are missing. sudo drops the caller's environment,
+# so the frontend is set on apt's side of it.
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
+	  if [ -n "$(SUDO)" ] && ! command -v $(SUDO) >/dev/null; then \
+	    echo "Installing packages needs root: run this as root, or install sudo." >&2; exit 1; \
+	  fi; \
 	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
 endef
 
