@@ -7,8 +7,9 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev \
 	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy \
 	desktop-file-utils appstream groff-base dpkg-dev file sgt-puzzles
 PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES)
-# The browser build and its test: the compiler, the linker's parser, the browser and its driver.
-WEB_PACKAGES := emscripten node-acorn chromium chromium-driver python3-selenium
+# The browser build and its test: the compiler, the linker's parser, the browser and its driver,
+# and the browser's setuid sandbox for a user where namespaces are not allowed (containers).
+WEB_PACKAGES := emscripten node-acorn chromium chromium-driver chromium-sandbox python3-selenium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PREFIX ?= /usr/local
 
