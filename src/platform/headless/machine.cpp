@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/headless/shot.h"
+#include "platform/machine_parts.h"
 #include "platform/mode_memory.h"
 #include "platform/mouse_model.h"
 #include "platform/palette.h"
@@ -29,8 +30,7 @@ constexpr int kMousePollsBetweenCommands = 2;
 
 struct Machine {
     Setup setup;
-    std::function<void()> quitHandler;
-    bool quitting = false;
+    platform::QuitRequest quit;
     std::string shotsDir = ".";
 
     // Script and the timing of its commands.
@@ -122,14 +122,9 @@ int64_t CurrentSeconds() {
 // The handler may poll while it saves the game; it is never entered a second time.
 void RequestQuit() {
     Machine& m = M();
-    if (m.quitting) return;
-    if (m.setup.throwOnQuit || !m.quitHandler) throw QuitRequested{};
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{m.quitting};
-    m.quitting = true;
-    m.quitHandler();
+    if (m.quit.Running()) return;
+    if (m.setup.throwOnQuit || !m.quit.HasHandler()) throw QuitRequested{};
+    m.quit.Make();
 }
 
 void CheckIdle() {
@@ -253,11 +248,11 @@ void Poll(PollKind kind) {
 
 void Reset(const Setup& setup) {
     Machine& m = M();
-    std::function<void()> handler = std::move(m.quitHandler);
+    platform::QuitRequest quit = std::move(m.quit);
     m = Machine{};
     platform::CurrentMode().Close();
     m.setup = setup;
-    m.quitHandler = std::move(handler);
+    m.quit = std::move(quit);
 }
 
 std::optional<ScriptError> LoadScript(std::string_view text) {
@@ -402,7 +397,7 @@ OsVersion GetOsVersion() {
 }
 
 void SetQuitHandler(std::function<void()> handler) {
-    M().quitHandler = std::move(handler);
+    M().quit.SetHandler(std::move(handler));
 }
 
 }  // namespace platform

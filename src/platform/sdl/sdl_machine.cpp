@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "platform/environment.h"
 #include "platform/frame_convert.h"
 #include "platform/key_names.h"
+#include "platform/machine_parts.h"
 #include "platform/mode_memory.h"
 #include "platform/mouse_model.h"
 #include "platform/palette.h"
@@ -31,7 +30,6 @@ namespace platform {
 
 namespace {
 
-constexpr size_t kKeyBufferLimit = 64;
 // Waits on events wake at least this often to see a quit signal.
 constexpr int kSignalCheckMs = 100;
 constexpr uint16_t kEscapeKey = 0x011B;
@@ -60,13 +58,10 @@ struct Window {
 
     // Input.
     int pointerX = 0, pointerY = 0;  // window coordinates of the system pointer
-    int buttons = 0;
-    int unseenPress = 0;     // went down since the last button poll
-    int pendingRelease = 0;  // went up before the press was seen
-    std::deque<uint16_t> keys;
+    ButtonLatch buttons;
+    KeyBuffer keys;
     MouseModel model;
-    std::function<void()> quitHandler;
-    bool quitting = false;
+    QuitRequest quit;
 
     std::vector<uint8_t> iconRgba;
     int iconSize = 0;
@@ -84,15 +79,7 @@ bool MouseDisabled() {
 // Closing the window sends a close event and then a quit event: the handler, which may still
 // poll while it saves the game, must not be entered a second time.
 void RequestQuit() {
-    Window& w = W();
-    if (w.quitting) return;
-    if (!w.quitHandler) std::exit(0);
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{w.quitting};
-    w.quitting = true;
-    w.quitHandler();
+    if (!W().quit.Make()) std::exit(0);
 }
 
 // The display is gone: what is unfinished is saved by the quit request, with every display
@@ -146,11 +133,6 @@ int ButtonBit(Uint8 sdlButton) {
     }
 }
 
-void QueueKey(uint16_t code) {
-    Window& w = W();
-    if (w.keys.size() < kKeyBufferLimit) w.keys.push_back(code);
-}
-
 // Screens poll the mouse and keys several times a pass: asking the display for news costs
 // system calls, so it is asked at most once a millisecond (a wait counts as asking), and SDL
 // reads it only when its socket holds something.
@@ -194,20 +176,13 @@ void PumpEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN: {
                 const int bit = ButtonBit(e.button.button);
-                w.buttons |= bit;
-                w.unseenPress |= bit;
-                w.pendingRelease &= ~bit;
+                w.buttons.Press(bit);
                 w.pointerX = e.button.x;
                 w.pointerY = e.button.y;
                 break;
             }
             case SDL_MOUSEBUTTONUP: {
-                // A click shorter than one poll still shows as a press, then a release.
-                const int bit = ButtonBit(e.button.button);
-                if (w.unseenPress & bit)
-                    w.pendingRelease |= bit;
-                else
-                    w.buttons &= ~bit;
+                w.buttons.Release(ButtonBit(e.button.button));
                 break;
             }
             case SDL_KEYDOWN: {
@@ -217,12 +192,12 @@ void PumpEvents() {
                     if (!e.key.repeat) ToggleFullScreen();
                     break;
                 }
-                if (const uint16_t code = sdl::BiosCodeForKey(key, mod)) QueueKey(code);
+                if (const uint16_t code = sdl::BiosCodeForKey(key, mod)) w.keys.Push(code);
                 break;
             }
             case SDL_TEXTINPUT:
                 for (char c : Utf8ToCp866(e.text.text)) {
-                    QueueKey(KeyCodeForChar(static_cast<uint8_t>(c)));
+                    w.keys.Push(KeyCodeForChar(static_cast<uint8_t>(c)));
                 }
                 break;
             default:
@@ -458,11 +433,7 @@ void MouseSetLimits(int minX, int maxX, int minY, int maxY) {
 
 int MouseButtons() {
     PumpEvents();
-    Window& w = W();
-    const int state = w.buttons;
-    w.buttons &= ~w.pendingRelease;
-    w.pendingRelease = 0;
-    w.unseenPress = 0;
+    const int state = W().buttons.Poll();
     return MouseDisabled() ? 0 : state;
 }
 
@@ -489,20 +460,18 @@ MouseInfo MouseVersionInfo() {
 // Not a wait: screens poll the keys with the cursor hidden, and that frame is not for showing.
 bool KeyWaiting() {
     PumpEvents();
-    return !W().keys.empty();
+    return !W().keys.Empty();
 }
 
 uint16_t ReadKey() {
     PumpEvents();
-    while (W().keys.empty()) {
+    while (W().keys.Empty()) {
         // Nobody can press a key on a display that is gone (the quit request is leaving).
         if (W().lost) return kEscapeKey;
         Present();
         WaitForEvents(kSignalCheckMs);
     }
-    const uint16_t code = W().keys.front();
-    W().keys.pop_front();
-    return code;
+    return W().keys.Pop();
 }
 
 bool AltHeld() {
@@ -513,17 +482,11 @@ bool AltHeld() {
 // ---- Clock ----
 
 LocalTime Now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    return SystemLocalTime();
 }
 
 long SecondsNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return static_cast<long>(t + tm.tm_gmtoff);
+    return SystemLocalSeconds();
 }
 
 // The frame drawn so far is shown at once; the wait sleeps on events, so an expose or a resize
@@ -550,7 +513,7 @@ OsVersion GetOsVersion() {
 }
 
 void SetQuitHandler(std::function<void()> handler) {
-    W().quitHandler = std::move(handler);
+    W().quit.SetHandler(std::move(handler));
 }
 
 }  // namespace platform

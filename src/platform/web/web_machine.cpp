@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "platform/browser_keys.h"
 #include "platform/changed_rects.h"
 #include "platform/frame_convert.h"
+#include "platform/machine_parts.h"
 #include "platform/mode_memory.h"
 #include "platform/mouse_model.h"
 #include "platform/palette.h"
@@ -24,7 +23,6 @@ namespace platform {
 
 namespace {
 
-constexpr size_t kKeyBufferLimit = 64;
 constexpr double kPresentEveryMs = 16;
 // A loop that polls without waiting still lets the page deliver its events this often.
 constexpr double kLongestBusyMs = 50;
@@ -37,16 +35,13 @@ struct Page {
     double lastYieldMs = 0;
 
     int pointerX = 0, pointerY = 0;  // the pixel of the mode under the pointer
-    int buttons = 0;
-    int unseenPress = 0;     // went down since the last button poll
-    int pendingRelease = 0;  // went up before the press was seen
+    ButtonLatch buttons;
     bool alt = false;
-    std::deque<uint16_t> keys;
+    KeyBuffer keys;
     MouseModel model;
 
-    std::function<void()> quitHandler;
+    QuitRequest quit;
     bool quitRequested = false;
-    bool quitting = false;
 };
 
 Page& P() {
@@ -57,12 +52,7 @@ Page& P() {
 // The page closes or reloads: leave the way a player would, before it goes. Nothing may wait
 // from here on, since the page does not come back to a sleeping program.
 void RequestQuit() {
-    Page& p = P();
-    if (p.quitting) return;
-    if (!p.quitHandler) std::exit(0);
-    p.quitting = true;
-    p.quitHandler();
-    p.quitting = false;
+    if (!P().quit.Make()) std::exit(0);
 }
 
 // Events arrive between the program's sleeps; a quit request is acted on at its next poll.
@@ -73,7 +63,7 @@ void PumpEvents() {
 void Sleep(int ms) {
     Page& p = P();
     PumpEvents();
-    if (p.quitting) return;
+    if (p.quit.Running()) return;
     web_sleep(ms);
     p.lastYieldMs = emscripten_get_now();
     PumpEvents();
@@ -99,7 +89,7 @@ void Present() {
     ModeMemory& mode = CurrentMode();
     if (!mode.IsOpen()) return;
     const double now = emscripten_get_now();
-    if (now - p.lastPresentMs < kPresentEveryMs && !p.quitting) return;
+    if (now - p.lastPresentMs < kPresentEveryMs && !p.quit.Running()) return;
     p.lastPresentMs = now;
     const int w = mode.Width();
     for (const ChangedRect& r : p.changes.Take(mode.Pixels(), w, mode.RowsWritten())) {
@@ -166,12 +156,7 @@ void MouseSetLimits(int minX, int maxX, int minY, int maxY) {
 int MouseButtons() {
     PumpEvents();
     YieldIfBusy();
-    Page& p = P();
-    const int state = p.buttons;
-    p.buttons &= ~p.pendingRelease;
-    p.pendingRelease = 0;
-    p.unseenPress = 0;
-    return state;
+    return P().buttons.Poll();
 }
 
 void MouseMotion(int& dx, int& dy) {
@@ -192,18 +177,16 @@ MouseInfo MouseVersionInfo() {
 bool KeyWaiting() {
     PumpEvents();
     YieldIfBusy();
-    return !P().keys.empty();
+    return !P().keys.Empty();
 }
 
 uint16_t ReadKey() {
     PumpEvents();
-    while (P().keys.empty()) {
+    while (P().keys.Empty()) {
         Present();
         Sleep(5);
     }
-    const uint16_t code = P().keys.front();
-    P().keys.pop_front();
-    return code;
+    return P().keys.Pop();
 }
 
 bool AltHeld() {
@@ -214,17 +197,11 @@ bool AltHeld() {
 // ---- Clock ----
 
 LocalTime Now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    return SystemLocalTime();
 }
 
 long SecondsNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return static_cast<long>(t + tm.tm_gmtoff);
+    return SystemLocalSeconds();
 }
 
 void DelayMs(int ms) {
@@ -241,7 +218,7 @@ OsVersion GetOsVersion() {
 }
 
 void SetQuitHandler(std::function<void()> handler) {
-    P().quitHandler = std::move(handler);
+    P().quit.SetHandler(std::move(handler));
 }
 
 }  // namespace platform
@@ -256,18 +233,12 @@ EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) {
     p.pointerY = std::clamp(y, 0, std::max(platform::Height() - 1, 0));
 }
 
-// A click shorter than one poll still shows as a press, then a release.
 EMSCRIPTEN_KEEPALIVE void web_button(int bit, int down) {
     platform::Page& p = platform::P();
-    if (down) {
-        p.buttons |= bit;
-        p.unseenPress |= bit;
-        p.pendingRelease &= ~bit;
-    } else if (p.unseenPress & bit) {
-        p.pendingRelease |= bit;
-    } else {
-        p.buttons &= ~bit;
-    }
+    if (down)
+        p.buttons.Press(bit);
+    else
+        p.buttons.Release(bit);
 }
 
 // True when the key was the program's, so the page keeps it from the browser.
@@ -278,7 +249,7 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* key, const char* code, int shift, i
     const uint16_t bios =
         platform::BiosCodeForBrowserKey(key, code, {shift != 0, ctrl != 0, alt != 0, meta != 0});
     if (bios == 0) return 0;
-    if (p.keys.size() < platform::kKeyBufferLimit) p.keys.push_back(bios);
+    p.keys.Push(bios);
     return 1;
 }
 
@@ -290,7 +261,7 @@ EMSCRIPTEN_KEEPALIVE void web_alt(int held) {
 EMSCRIPTEN_KEEPALIVE void web_release_all() {
     platform::Page& p = platform::P();
     for (int bit : {1, 2, 4}) {
-        if (p.buttons & bit) web_button(bit, 0);
+        if (p.buttons.Held() & bit) p.buttons.Release(bit);
     }
     p.alt = false;
 }

@@ -1,0 +1,66 @@
+// Latched buttons, the key buffer, the quit request and the system clock.
+#include "platform/machine_parts.h"
+
+#include <ctime>
+
+namespace platform {
+
+void ButtonLatch::Press(int bit) {
+    buttons_ |= bit;
+    unseenPress_ |= bit;
+    pendingRelease_ &= ~bit;
+}
+
+void ButtonLatch::Release(int bit) {
+    if (unseenPress_ & bit)
+        pendingRelease_ |= bit;
+    else
+        buttons_ &= ~bit;
+}
+
+int ButtonLatch::Poll() {
+    const int state = buttons_;
+    buttons_ &= ~pendingRelease_;
+    pendingRelease_ = 0;
+    unseenPress_ = 0;
+    return state;
+}
+
+void KeyBuffer::Push(uint16_t code) {
+    if (keys_.size() < kLimit) keys_.push_back(code);
+}
+
+uint16_t KeyBuffer::Pop() {
+    if (keys_.empty()) return 0;
+    const uint16_t code = keys_.front();
+    keys_.pop_front();
+    return code;
+}
+
+bool QuitRequest::Make() {
+    if (running_) return true;
+    if (!handler_) return false;
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{running_};
+    running_ = true;
+    handler_();
+    return true;
+}
+
+LocalTime SystemLocalTime() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+long SystemLocalSeconds() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return static_cast<long>(t + tm.tm_gmtoff);
+}
+
+}  // namespace platform
