@@ -72,11 +72,12 @@ class Installed : public ::testing::Test {
 };
 
 TEST_F(Installed, TreeHoldsTheProgramsDesktopFilesIconsAndManualsAndNothingElse) {
+    const std::string appId = CEREBRIX_APP_ID;
     std::set<std::string> expected = {
         "bin/cerebrix",
         "bin/cerebrix-solve",
-        "share/applications/" CEREBRIX_APP_ID ".desktop",
-        "share/metainfo/" CEREBRIX_APP_ID ".metainfo.xml",
+        "share/applications/" + appId + ".desktop",
+        "share/metainfo/" + appId + ".metainfo.xml",
         "share/man/man6/cerebrix.6",
         "share/man/man6/cerebrix-solve.6",
     };
