@@ -23,12 +23,16 @@ Environment ParseEnvironment(const EnvironmentLookup& lookup) {
     const char* noMouse = lookup("CEREBRIX_NO_MOUSE");
     const char* dataHome = lookup("XDG_DATA_HOME");
     const char* home = lookup("HOME");
+    const char* waylandDisplay = lookup("WAYLAND_DISPLAY");
+    const char* runtimeDir = lookup("XDG_RUNTIME_DIR");
     return Environment{
         .adapter = ParseAdapterName(lookup("CEREBRIX_ADAPTER")),
         .noMouse = noMouse != nullptr && std::string_view(noMouse) == "1",
         .dataHome = dataHome != nullptr ? dataHome : "",
         .home = home != nullptr ? home : "",
         .videoDriverChosen = lookup("SDL_VIDEODRIVER") != nullptr,
+        .waylandReachable = (waylandDisplay != nullptr && waylandDisplay[0] == '/') ||
+                            (runtimeDir != nullptr && runtimeDir[0] != '\0'),
     };
 }
 

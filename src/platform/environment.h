@@ -20,6 +20,9 @@ struct Environment {
     std::string home;
     // SDL_VIDEODRIVER is set: the player chose SDL's video driver, even one without a display.
     bool videoDriverChosen = false;
+    // A Wayland compositor could be reached: WAYLAND_DISPLAY is an absolute socket path, or
+    // XDG_RUNTIME_DIR (where the socket lives) is set.
+    bool waylandReachable = false;
 };
 
 // A variable's value, nullptr when unset.

@@ -42,4 +42,18 @@ TEST(Environment, ParsesEachSwitchValue) {
     }
 }
 
+TEST(Environment, WaylandIsReachableOnlyThroughARuntimeFolderOrAnAbsoluteSocket) {
+    const std::pair<std::map<std::string, std::string>, bool> cases[] = {
+        {{}, false},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, false},
+        {{{"XDG_RUNTIME_DIR", ""}}, false},
+        {{{"XDG_RUNTIME_DIR", "/run/user/1000"}}, true},
+        {{{"WAYLAND_DISPLAY", "/run/user/1000/wayland-0"}}, true},
+    };
+    for (const auto& [values, reachable] : cases) {
+        EXPECT_EQ(platform::ParseEnvironment(Only(values)).waylandReachable, reachable)
+            << testing::PrintToString(values);
+    }
+}
+
 }  // namespace

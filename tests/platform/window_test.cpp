@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -257,14 +258,16 @@ TEST(WindowBackendWithoutDisplay, ModeCannotOpenAndOneLineSaysWhy) {
     std::filesystem::create_directories(out);
     const std::string errors = (out / "stderr.txt").string();
     const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 '" +
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
+        "ASAN_OPTIONS=detect_leaks=0 '" +
         Probe() + "' 640 480 256 '" + (out / "x.xwd").string() + "' 2>'" + errors + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);  // the probe's status when OpenMode fails
     std::ifstream in(errors);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("cerebrix: cannot open a window"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("cerebrix: cannot open a window", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }
 
 }  // namespace

@@ -313,6 +313,17 @@ void PointerInPicture(int& x, int& y) {
     w.scaler.ModePixelAt(px, py, x, y);
 }
 
+// SDL's Wayland probe prints a line of its own when no compositor can be reached; where none
+// can, the drivers that can show a picture are tried one by one without it.
+bool InitVideoWithoutWayland() {
+    for (const char* driver : {"x11", "kmsdrm"}) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    return false;
+}
+
 bool InitVideo() {
     Window& w = W();
     if (w.videoReady) return true;
@@ -321,13 +332,19 @@ bool InitVideo() {
     // the window's close box is.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const Environment& environment = ProcessEnvironment();
+    if (!environment.videoDriverChosen && !environment.waylandReachable) {
+        if (!InitVideoWithoutWayland()) {
+            std::fprintf(stderr, "cerebrix: cannot open a window: no display\n");
+            return false;
+        }
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cerebrix: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
     // Without a display SDL falls back to a window nobody sees; only an explicit choice counts.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((driver == "offscreen" || driver == "dummy") && !ProcessEnvironment().videoDriverChosen) {
+    if ((driver == "offscreen" || driver == "dummy") && !environment.videoDriverChosen) {
         std::fprintf(stderr, "cerebrix: cannot open a window: no display\n");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
