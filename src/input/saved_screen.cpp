@@ -25,6 +25,7 @@ void SavedScreen::Restore() {
     Discard();
 }
 
+// The block is kept for the next save: the cursor saves and puts back its square every pass.
 void SavedScreen::Discard() {
-    std::vector<uint8_t>().swap(pixels);
+    pixels.clear();
 }

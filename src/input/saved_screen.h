@@ -12,9 +12,9 @@ class SavedScreen {
     // Saves the rectangle (edges included) in place of anything saved before; false, with
     // nothing saved, when there is no memory for it.
     bool Save(const Rect& rect);
-    // Puts the pixels back where they were taken and frees them; nothing when none are saved.
+    // Puts the pixels back where they were taken and forgets them; nothing when none are saved.
     void Restore();
-    // Frees the pixels without putting them back: the screen they belong to is gone.
+    // Forgets the pixels without putting them back: the screen they belong to is gone.
     void Discard();
 
     bool IsSaved() const { return !pixels.empty(); }
