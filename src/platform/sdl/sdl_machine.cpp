@@ -1,6 +1,5 @@
 // The window backend: an SDL2 window showing the indexed framebuffer at a 4:3 picture.
 #include <SDL.h>
-#include <sys/utsname.h>
 
 #include <algorithm>
 #include <cmath>
@@ -316,7 +315,7 @@ void PointerInPicture(int& x, int& y) {
 // SDL's Wayland probe prints a line of its own when no compositor can be reached; where none
 // can, the drivers that can show a picture are tried one by one without it.
 bool InitVideoWithoutWayland() {
-    for (const char* driver : {"x11", "kmsdrm"}) {
+    for (const char* driver : sdl::DriversWithoutWayland()) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     }
@@ -521,13 +520,6 @@ void DelayMs(int ms) {
 }
 
 // ---- Operating system ----
-
-OsVersion GetOsVersion() {
-    utsname u{};
-    OsVersion v;
-    if (uname(&u) == 0) std::sscanf(u.release, "%d.%d", &v.major, &v.minor);
-    return v;
-}
 
 void SetQuitHandler(std::function<void()> handler) {
     W().quit.SetHandler(std::move(handler));

@@ -86,6 +86,11 @@ bool DisplayLost() {
     return lost;
 }
 
+std::span<const char* const> DriversWithoutWayland() {
+    static constexpr const char* kDrivers[] = {"x11", "kmsdrm"};
+    return kDrivers;
+}
+
 bool IsWindowDestroyed(const SDL_Event& event) {
     if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr ||
         event.syswm.msg->subsystem != SDL_SYSWM_X11)

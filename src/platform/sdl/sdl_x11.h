@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <span>
+
 namespace platform::sdl {
 
 // Watches the window's display connection. Without this an X server that goes away, or an X
@@ -19,6 +21,8 @@ bool WaitForDisplay(int ms, bool& waited);
 // False when the window is on an X display that no window manager runs (a bare or virtual X
 // server): nobody would carry out a full-screen request there.
 bool WindowManagerRunning();
+// SDL's video drivers to try in turn where no Wayland compositor can be reached.
+std::span<const char* const> DriversWithoutWayland();
 // A system event that tells the watched window was destroyed (it also marks the display lost).
 bool IsWindowDestroyed(const SDL_Event& event);
 
