@@ -1,6 +1,5 @@
 // The window backend: an SDL2 window showing the indexed framebuffer at a 4:3 picture.
 #include <SDL.h>
-#include <sys/utsname.h>
 
 #include <algorithm>
 #include <cmath>
@@ -518,15 +517,6 @@ void DelayMs(int ms) {
         // Nothing draws during the wait: only a window that must be drawn again is.
         if (W().wholeWindow) Present();
     }
-}
-
-// ---- Operating system ----
-
-OsVersion GetOsVersion() {
-    utsname u{};
-    OsVersion v;
-    if (uname(&u) == 0) std::sscanf(u.release, "%d.%d", &v.major, &v.minor);
-    return v;
 }
 
 void SetQuitHandler(std::function<void()> handler) {
