@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_settings.h"
 #include "platform/adapter.h"
 #include "platform/changed_rects.h"
 #include "platform/cp866.h"
@@ -39,8 +40,9 @@ struct Window {
     bool fullScreen = false;
     bool coversItself = false;  // full screen made by the window, with no window manager
     SDL_Rect windowed{};        // where the window was before it covered the display itself
-    int minimumW = 0, minimumH = 0;  // the mode's picture at 1x, or the desktop if smaller
     bool lost = false;          // the display is gone: no more SDL display calls
+    // The window's minimum size: the mode's picture at 1x, or the desktop when smaller.
+    int minimumW = 0, minimumH = 0;
 
     ChangedRects changes;
 
@@ -343,6 +345,10 @@ bool InitVideo() {
     // the window's close box is.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A dock pairs a window with its menu entry by the class (X11) or app id (Wayland), which
+    // SDL otherwise takes from the program's file name; a class the player set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", appId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId, 0);
     const Environment& environment = ProcessEnvironment();
     if (!environment.videoDriverChosen && !environment.waylandReachable) {
         if (!InitVideoWithoutWayland()) {
