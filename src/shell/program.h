@@ -3,7 +3,12 @@
 
 #include <string_view>
 
+#include "shell/starter_maps.h"
+
 // Runs the whole program with the given arguments; returns its exit status. A backend whose
 // environment it cannot run in names the fault in `environmentFault`: the program then ends with
 // status 2, but only after --help and --version, which need no environment, had their turn.
-int CerebrixMain(int argc, char** argv, std::string_view environmentFault = {});
+// The `shipped` maps are offered to the data folder of --home (and, where the backend says so,
+// to the working folder of any start).
+int CerebrixMain(int argc, char** argv, std::string_view environmentFault = {},
+                 const ShippedMaps& shipped = InstalledMaps());

@@ -6,6 +6,10 @@
 #include "platform/web/web_page.h"
 #include "shell/program.h"
 
+namespace {
+constexpr char kEmbeddedMaps[] = "/usr/share/cerebrix/maps";
+}
+
 int main(int argc, char** argv) {
     int status = 2;
     if (!platform::PageEnvironment().adapter) {
@@ -16,7 +20,8 @@ int main(int argc, char** argv) {
         if (!web_start_storage(home != nullptr && home[0] == '/' ? home : "/home/web_user")) {
             std::fprintf(stderr, "cerebrix: the browser keeps no files here; nothing is saved\n");
         }
-        status = CerebrixMain(argc, argv);
+        // The maps are built into the module (cmake/web), and offered at the first visit.
+        status = CerebrixMain(argc, argv, {}, ShippedMaps{kEmbeddedMaps, true});
     }
     std::exit(status);
 }
