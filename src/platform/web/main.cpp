@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
         if (!web_start_storage(home != nullptr && home[0] == '/' ? home : "/home/web_user")) {
             std::fprintf(stderr, "cerebrix: the browser keeps no files here; nothing is saved\n");
         }
-        // The maps are built into the module (cmake/web), and offered at the first visit.
-        status = CerebrixMain(argc, argv, {}, ShippedMaps{kEmbeddedMaps, true});
+        // A first visit speaks the browser's language (the page sets LANG from it), and is
+        // offered the maps built into the module (cmake/web).
+        status = CerebrixMain(argc, argv, {}, FirstStartLanguage::FromLocale,
+                              ShippedMaps{kEmbeddedMaps, true});
     }
     std::exit(status);
 }
