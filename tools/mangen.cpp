@@ -50,10 +50,11 @@ void MapsSection(std::ofstream& out, const char* indexFile) {
     if (indexFile == nullptr) return;
     std::ifstream index(indexFile);
     out << ".SH MAPS\n"
-        << Roff("These picture maps are installed in share/cerebrix/maps and copied into the data "
-                "folder at the first start with --home, never over a file of the same name. Load, "
-                "Map and the name plays one; the larger ones need the screen mode named beside "
-                "them.")
+        << Roff(
+               "These picture maps are installed in share/cerebrix/maps and copied into the data "
+               "folder at the first start with --home, never over a file of the same name. Load, "
+               "Map and the name plays one; the larger ones need the screen mode named beside "
+               "them.")
         << "\n";
     for (std::string line; std::getline(index, line);) {
         std::istringstream words(line);
@@ -104,9 +105,8 @@ void WriteSolvePage(std::ofstream& out, const char* date, const char* /*mapsInde
     out << ".SH SEE ALSO\n\\fBcerebrix\\fR(6)\n";
 }
 
-bool WritePage(const std::string& path,
-               void (*write)(std::ofstream&, const char*, const char*), const char* date,
-               const char* mapsIndex) {
+bool WritePage(const std::string& path, void (*write)(std::ofstream&, const char*, const char*),
+               const char* date, const char* mapsIndex) {
     std::ofstream out(path);
     write(out, date, mapsIndex);
     out.close();
@@ -124,7 +124,6 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     const char* mapsIndex = argc == 4 ? argv[3] : nullptr;
     const bool game = WritePage(folder + "/cerebrix.6", WriteGamePage, argv[2], mapsIndex);
-    const bool solve =
-        WritePage(folder + "/cerebrix-solve.6", WriteSolvePage, argv[2], mapsIndex);
+    const bool solve = WritePage(folder + "/cerebrix-solve.6", WriteSolvePage, argv[2], mapsIndex);
     return game && solve ? 0 : 1;
 }

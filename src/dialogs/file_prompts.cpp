@@ -105,9 +105,9 @@ LoadOutcome RunLoadFlow() {
                                                   textTable.loadKindLabels, kIconInfo);
     if (kind != LoadKindAnswer::Map && kind != LoadKindAnswer::Game) return LoadOutcome::Cancelled;
     const bool map = kind == LoadKindAnswer::Map;
-    const std::optional<std::string> name = AskFileName(
-        textTable.loadFile, map ? kMapExtension : kSaveExtension, &Picture(kPictureLoad),
-        FileNameUse::Load);
+    const std::optional<std::string> name =
+        AskFileName(textTable.loadFile, map ? kMapExtension : kSaveExtension,
+                    &Picture(kPictureLoad), FileNameUse::Load);
     if (!name) return LoadOutcome::Cancelled;
     // A ".non" or ".txt" name is a puzzle kept as text, whichever kind was asked for.
     if (IsPuzzleTextName(*name)) return ReportImport(ImportPuzzleFile(*name));
@@ -120,9 +120,9 @@ LoadOutcome RunRestoreFlow() {
 
 void RunSaveFlow() {
     const bool map = editorMode != 0;
-    const std::optional<std::string> name =
-        AskFileName(map ? textTable.saveMap : textTable.saveGame,
-                    map ? kMapExtension : kSaveExtension, &Picture(kPictureSave), FileNameUse::Save);
+    const std::optional<std::string> name = AskFileName(
+        map ? textTable.saveMap : textTable.saveGame, map ? kMapExtension : kSaveExtension,
+        &Picture(kPictureSave), FileNameUse::Save);
     if (!name) return;
     if (map ? SaveMap(*name) : SaveGame(*name)) {
         Notice(textTable.title, textTable.savedOk, kIconInfo);

@@ -1,5 +1,7 @@
 // The starter maps: each one line logic solves, listed in the README, and copied into the data
 // folder by the first start with --home, so that Load, Map and the name plays it.
+#include "shell/starter_maps.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +18,6 @@
 #include "game/nonogram_solver.h"
 #include "game/puzzle_file.h"
 #include "scenario/scenario_run.h"
-#include "shell/starter_maps.h"
 
 namespace {
 
@@ -61,10 +62,11 @@ TEST(ShippedMaps, FromFiveByFiveToTheLargestScreenEveryOneSolvedByLineLogicAlone
     EXPECT_TRUE(smallest);
     EXPECT_TRUE(largest);
 
-    const fs::path out = fs::temp_directory_path() / ("cerebrix-solve-maps-" + std::to_string(getpid()));
-    const int raw = std::system(("'" CEREBRIX_BINARY_DIR "/cerebrix-solve'" + arguments + " > '" +
-                                 out.string() + "' 2>&1")
-                                    .c_str());
+    const fs::path out =
+        fs::temp_directory_path() / ("cerebrix-solve-maps-" + std::to_string(getpid()));
+    const int raw = std::system(
+        ("'" CEREBRIX_BINARY_DIR "/cerebrix-solve'" + arguments + " > '" + out.string() + "' 2>&1")
+            .c_str());
     std::istringstream lines(ReadText(out));
     fs::remove(out);
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
@@ -72,10 +74,9 @@ TEST(ShippedMaps, FromFiveByFiveToTheLargestScreenEveryOneSolvedByLineLogicAlone
     for (std::string line; std::getline(lines, line); ++seen) {
         ASSERT_LT(seen, maps.size()) << line;
         const StarterMap& map = maps[seen];
-        const std::string expected = (kMaps / (map.name + ".map")).string() + ": " +
-                                     std::to_string(map.columns) + " x " +
-                                     std::to_string(map.rows) +
-                                     ", one solution, line logic suffices, ";
+        const std::string expected =
+            (kMaps / (map.name + ".map")).string() + ": " + std::to_string(map.columns) + " x " +
+            std::to_string(map.rows) + ", one solution, line logic suffices, ";
         EXPECT_EQ(line.substr(0, expected.size()), expected);
     }
     EXPECT_EQ(seen, maps.size());
