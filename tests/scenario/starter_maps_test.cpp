@@ -94,7 +94,7 @@ TEST(ShippedMaps, AreListedInTheReadmeWithTheirSizesAndTitles) {
 }
 
 // The headless program installed with two of the maps: PREFIX/bin and PREFIX/share.
-class FirstStart : public ::testing::Test {
+class StarterMapsAtStart : public ::testing::Test {
   protected:
     void SetUp() override {
         FillTextTable(true);
@@ -118,7 +118,7 @@ class FirstStart : public ::testing::Test {
     fs::path data = root.Path() / "data";
 };
 
-TEST_F(FirstStart, WithHomeCopiesTheMapsOnceNeverOverAFileAndLoadPlaysOneByName) {
+TEST_F(StarterMapsAtStart, WithHomeCopiesTheMapsOnceNeverOverAFileAndLoadPlaysOneByName) {
     const fs::path folder = data / "cerebrix";
     fs::create_directories(folder);
     std::ofstream(folder / "cat.map") << "the player's own";
@@ -150,7 +150,7 @@ TEST_F(FirstStart, WithHomeCopiesTheMapsOnceNeverOverAFileAndLoadPlaysOneByName)
     EXPECT_FALSE(fs::exists(folder / "heart.map"));
 }
 
-TEST_F(FirstStart, WithoutHomeCopiesNothing) {
+TEST_F(StarterMapsAtStart, WithoutHomeCopiesNothing) {
     scenario::Folder here;
     ASSERT_EQ(Run(here, "wait 50\n", {}).status, 0);
     EXPECT_TRUE(here.FilesEndingWith(".map").empty());
