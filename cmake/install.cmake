@@ -24,7 +24,7 @@ install(FILES ${_desktop_dir}/${CEREBRIX_APP_ID}.metainfo.xml
 
 # The icons are drawn from the game's own art at build time, in the theme's folder layout.
 find_package(PNG REQUIRED)
-add_executable(icongen tools/icongen.cpp)
+add_executable(icongen tools/generators/icongen.cpp)
 target_link_libraries(icongen PRIVATE cerebrix_flags cerebrix_graphics PNG::PNG)
 set(_icon_dir ${CMAKE_BINARY_DIR}/icons)
 set(_icons)
@@ -44,7 +44,7 @@ install(DIRECTORY ${_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicol
 install(FILES ${CEREBRIX_MAP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/cerebrix/maps)
 
 # The manual pages follow the usage tables that --help prints, and list the starter maps.
-add_executable(mangen tools/mangen.cpp)
+add_executable(mangen tools/generators/mangen.cpp)
 target_include_directories(mangen PRIVATE src ${GENERATED_DIR})
 target_link_libraries(mangen PRIVATE cerebrix_flags)
 set(_manual ${CMAKE_BINARY_DIR}/man/cerebrix.6 ${CMAKE_BINARY_DIR}/man/cerebrix-solve.6)

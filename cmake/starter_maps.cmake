@@ -1,7 +1,7 @@
-# The starter picture maps: the text art of maps/ written as map files by tools/mapgen, through
+# The starter picture maps: the text art of maps/ written as map files by tools/generators/mapgen, through
 # the game's own writer, into build/maps; an index of names, sizes and titles for the manual.
 if(TARGET cerebrix_platform_headless)
-  add_executable(mapgen tools/mapgen.cpp)
+  add_executable(mapgen tools/generators/mapgen.cpp)
   target_link_libraries(mapgen PRIVATE cerebrix_flags cerebrix_game cerebrix_graphics
                         cerebrix_platform_headless)
 

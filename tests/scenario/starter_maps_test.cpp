@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "files/text_table.h"
-#include "game/nonogram_solver.h"
-#include "game/puzzle_file.h"
+#include "puzzle/nonogram_solver.h"
+#include "puzzle/puzzle_file.h"
 #include "scenario/scenario_run.h"
 
 namespace {
