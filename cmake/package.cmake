@@ -41,7 +41,7 @@ _copyright_text(${CMAKE_SOURCE_DIR}/LICENSE CEREBRIX_MIT_TEXT)
 _copyright_text(${CMAKE_SOURCE_DIR}/src/graphics/data/fonts/LICENSE-terminus.txt CEREBRIX_OFL_TEXT)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/package_copyright.in ${_debian_dir}/copyright @ONLY)
 find_program(CEREBRIX_GZIP gzip REQUIRED)
-add_executable(changelog_gen tools/changelog_gen.cpp)
+add_executable(changelog_gen tools/generators/changelog_gen.cpp)
 target_link_libraries(changelog_gen PRIVATE cerebrix_flags)
 add_custom_command(
   OUTPUT ${_debian_dir}/changelog.gz
