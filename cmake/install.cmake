@@ -24,7 +24,7 @@ install(FILES ${_desktop_dir}/${CEREBRIX_APP_ID}.metainfo.xml
 
 # The icons are drawn from the game's own art at build time, in the theme's folder layout.
 find_package(PNG REQUIRED)
-add_executable(icongen tools/icongen.cpp)
+add_executable(icongen tools/generators/icongen.cpp)
 target_link_libraries(icongen PRIVATE cerebrix_flags cerebrix_graphics PNG::PNG)
 set(_icon_dir ${CMAKE_BINARY_DIR}/icons)
 set(_icons)
@@ -40,16 +40,19 @@ add_custom_command(
 add_custom_target(desktop_icons ALL DEPENDS ${_icons})
 install(DIRECTORY ${_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-# The manual pages follow the usage tables that --help prints.
-add_executable(mangen tools/mangen.cpp)
+# The starter maps, which a --home start copies into the data folder.
+install(FILES ${CEREBRIX_MAP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/cerebrix/maps)
+
+# The manual pages follow the usage tables that --help prints, and list the starter maps.
+add_executable(mangen tools/generators/mangen.cpp)
 target_include_directories(mangen PRIVATE src ${GENERATED_DIR})
 target_link_libraries(mangen PRIVATE cerebrix_flags)
 set(_manual ${CMAKE_BINARY_DIR}/man/cerebrix.6 ${CMAKE_BINARY_DIR}/man/cerebrix-solve.6)
 add_custom_command(
   OUTPUT ${_manual}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND mangen ${CMAKE_BINARY_DIR}/man ${CEREBRIX_RELEASE_DATE}
-  DEPENDS mangen
+  COMMAND mangen ${CMAKE_BINARY_DIR}/man ${CEREBRIX_RELEASE_DATE} ${CEREBRIX_MAPS_INDEX}
+  DEPENDS mangen ${CEREBRIX_MAPS_INDEX}
   COMMENT "Writing the manual pages"
   VERBATIM)
 add_custom_target(manual ALL DEPENDS ${_manual})
