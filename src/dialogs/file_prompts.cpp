@@ -3,13 +3,14 @@
 
 #include "files/game_settings.h"
 #include "files/text_table.h"
+#include "game/field_loading.h"
 #include "game/play_loop.h"
-#include "game/puzzle_field.h"
-#include "game/puzzle_file.h"
-#include "game/puzzle_import.h"
 #include "graphics/graph.h"
 #include "graphics/pictures.h"
 #include "input/resource_startup.h"
+#include "puzzle/puzzle_field.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_import.h"
 #include "ui/edit.h"
 #include "ui/message_windows.h"
 #include "ui/msg_window.h"
@@ -86,7 +87,7 @@ LoadOutcome ReportImport(ImportReport report) {
 }  // namespace
 
 std::optional<std::string> AskFileName(const char* title, const char* extension,
-                                       const mBitmap* picture) {
+                                       const mBitmap* picture, FileNameUse use) {
     fileNameEdit.SetText("");
     const auto answer = static_cast<ConfirmAnswer>(fileNameWindow.ShowWithPicture(
         0, 0, title, textTable.typeFileName, 2, textTable.confirmLabels.data(), picture));
@@ -94,7 +95,7 @@ std::optional<std::string> AskFileName(const char* title, const char* extension,
     std::string name = fileNameEdit.text;
     if (name.find('.') == std::string::npos) {
         name += extension;
-    } else {
+    } else if (use != FileNameUse::Load || !IsPuzzleTextName(name)) {
         Notice(title, textTable.extensionNotNecessary, kIconWarning);
     }
     return name;
@@ -105,8 +106,9 @@ LoadOutcome RunLoadFlow() {
                                                   textTable.loadKindLabels, kIconInfo);
     if (kind != LoadKindAnswer::Map && kind != LoadKindAnswer::Game) return LoadOutcome::Cancelled;
     const bool map = kind == LoadKindAnswer::Map;
-    const std::optional<std::string> name = AskFileName(
-        textTable.loadFile, map ? kMapExtension : kSaveExtension, &Picture(kPictureLoad));
+    const std::optional<std::string> name =
+        AskFileName(textTable.loadFile, map ? kMapExtension : kSaveExtension,
+                    &Picture(kPictureLoad), FileNameUse::Load);
     if (!name) return LoadOutcome::Cancelled;
     // A ".non" or ".txt" name is a puzzle kept as text, whichever kind was asked for.
     if (IsPuzzleTextName(*name)) return ReportImport(ImportPuzzleFile(*name));
@@ -119,9 +121,9 @@ LoadOutcome RunRestoreFlow() {
 
 void RunSaveFlow() {
     const bool map = editorMode != 0;
-    const std::optional<std::string> name =
-        AskFileName(map ? textTable.saveMap : textTable.saveGame,
-                    map ? kMapExtension : kSaveExtension, &Picture(kPictureSave));
+    const std::optional<std::string> name = AskFileName(
+        map ? textTable.saveMap : textTable.saveGame, map ? kMapExtension : kSaveExtension,
+        &Picture(kPictureSave), FileNameUse::Save);
     if (!name) return;
     if (map ? SaveMap(*name) : SaveGame(*name)) {
         Notice(textTable.title, textTable.savedOk, kIconInfo);

@@ -39,3 +39,12 @@ FilePtr AppendToRegularFile(const std::string& fileName) {
                kNewFileMode),
         "ab");
 }
+
+FilePtr CreateNewFile(const std::string& fileName) {
+    const int fd =
+        ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, kNewFileMode);
+    if (fd < 0) return nullptr;
+    FilePtr file(::fdopen(fd, "wb"));
+    if (!file) ::close(fd);
+    return file;
+}

@@ -1,7 +1,6 @@
 // Reading the environment switches.
 #include "platform/environment.h"
 
-#include <cstdlib>
 #include <string_view>
 
 namespace platform {
@@ -15,6 +14,19 @@ std::optional<Adapter> ParseAdapterName(const char* text) {
     if (name == "vga") return Adapter::Vga;
     if (name == "ega") return Adapter::Ega;
     return std::nullopt;
+}
+
+// The variables in the order the C library gives them precedence for messages.
+bool LocaleIsRussian(const EnvironmentLookup& lookup) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = lookup(name);
+        if (value == nullptr || value[0] == '\0') continue;
+        const std::string_view locale(value);
+        return locale.starts_with("ru") &&
+               (locale.size() == 2 ||
+                std::string_view("_.@-").find(locale[2]) != std::string_view::npos);
+    }
+    return false;
 }
 
 }  // namespace
@@ -33,13 +45,8 @@ Environment ParseEnvironment(const EnvironmentLookup& lookup) {
         .videoDriverChosen = lookup("SDL_VIDEODRIVER") != nullptr,
         .waylandReachable = (waylandDisplay != nullptr && waylandDisplay[0] == '/') ||
                             (runtimeDir != nullptr && runtimeDir[0] != '\0'),
+        .russianLocale = LocaleIsRussian(lookup),
     };
-}
-
-const Environment& ProcessEnvironment() {
-    static const Environment environment =
-        ParseEnvironment([](const char* name) { return std::getenv(name); });
-    return environment;
 }
 
 }  // namespace platform

@@ -30,8 +30,4 @@ std::string UserDataFolderUnset() {
     return "neither XDG_DATA_HOME nor HOME is an absolute path";
 }
 
-std::string PathText(const fs::path& path) {
-    return path.string();
-}
-
 }  // namespace platform

@@ -11,7 +11,5 @@ namespace platform {
 std::filesystem::path UserDataFolder();
 // Why UserDataFolder is empty, for the player.
 std::string UserDataFolderUnset();
-// A path as UTF-8 text for messages, whatever the system's own form.
-std::string PathText(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/path_text.h"
 #include "platform/user_data_folder.h"
 
 namespace fs = std::filesystem;

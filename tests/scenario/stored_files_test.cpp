@@ -139,6 +139,7 @@ TEST(StoredFiles, OldCodePageNamesStillLoad) {
     Folder old;
     old.Write("\x90\xA8\xE1\xE3\xAD\xAE\xAA.map", folder.Read("Рисунок.map"));
     ASSERT_EQ(old.Run("wait 50\n" + LoadRussianMap()).status, 0);
+    FillTextTable(true);
     EXPECT_TRUE(Shows(old.LoadShot("loaded.png"), textTable.loadedOk));
 }
 

@@ -41,6 +41,7 @@ excluded=(
   # Symbolic links need a privilege on Windows; permission bits are ACLs there.
   ReplacingFileTest.TemporaryNameFitsAnyTargetAndNeverTouchesWhatStandsBeside
   ReplacingFileTest.NewFileKeepsTheOldFilesPermissions
+  StarterMaps.NeverReplaceAFileOrLinkOfTheSameName
   # A file name of raw code page 866 bytes: Windows names are UTF-16.
   HostFileNameTest.OpensTheUtf8NameFirstThenTheOldCodePageName
   StoredFiles.OldCodePageNamesStillLoad

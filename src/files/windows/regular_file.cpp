@@ -46,3 +46,9 @@ FilePtr AppendToRegularFile(const std::string& fileName) {
                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     return RegularStream(handle, _O_WRONLY | _O_APPEND, "ab");
 }
+
+FilePtr CreateNewFile(const std::string& fileName) {
+    const HANDLE handle = ::CreateFileW(platform::Utf16(fileName).c_str(), GENERIC_WRITE, kShareAll,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return RegularStream(handle, _O_WRONLY, "wb");
+}

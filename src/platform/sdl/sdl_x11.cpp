@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform::sdl {
 
@@ -84,6 +85,11 @@ bool WindowManagerRunning() {
 
 bool DisplayLost() {
     return lost;
+}
+
+void NameWindowClass(const char* appId) {
+    setenv("SDL_VIDEO_X11_WMCLASS", appId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId, 0);
 }
 
 std::span<const char* const> DriversWithoutWayland() {

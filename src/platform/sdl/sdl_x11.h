@@ -21,6 +21,10 @@ bool WaitForDisplay(int ms, bool& waited);
 // False when the window is on an X display that no window manager runs (a bare or virtual X
 // server): nobody would carry out a full-screen request there.
 bool WindowManagerRunning();
+// A dock pairs a window with its menu entry by the class (X11) or app id (Wayland), which
+// SDL otherwise takes from the program's file name; a class the player set stays. Windows
+// pairs them by the program's file.
+void NameWindowClass(const char* appId);
 // SDL's video drivers to try in turn where no Wayland compositor can be reached.
 std::span<const char* const> DriversWithoutWayland();
 // A system event that tells the watched window was destroyed (it also marks the display lost).

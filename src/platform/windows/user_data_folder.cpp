@@ -24,10 +24,4 @@ std::string UserDataFolderUnset() {
     return "APPDATA is not an absolute path and Windows names no application data folder";
 }
 
-// The system's form is UTF-16; a plain string() would give the ANSI code page.
-std::string PathText(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
 }  // namespace platform

@@ -22,6 +22,8 @@ bool WindowManagerRunning() {
     return true;
 }
 
+void NameWindowClass(const char*) {}
+
 std::span<const char* const> DriversWithoutWayland() {
     static constexpr const char* kDrivers[] = {"windows"};
     return kDrivers;
