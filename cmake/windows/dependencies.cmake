@@ -48,6 +48,7 @@ endfunction()
 # Unpacks ORIG (and DEBIAN's patches in series order) into SOURCE, then configures, builds and
 # installs it into DEPS/root with the cross toolchain.
 function(build_library name stamp orig debian source)
+  set(stamp "${stamp};${ARGN}")  # the options too: a change of them builds it again
   if(EXISTS ${DEPS}/${name}.stamp)
     file(READ ${DEPS}/${name}.stamp done)
     if(done STREQUAL stamp)
@@ -82,7 +83,10 @@ set(sdl_files
 fetch_checked(libs/libsdl2 ${sdl_files})
 build_library(sdl2 "${sdl_files}" libsdl2_2.26.5+dfsg.orig.tar.gz
   libsdl2_2.26.5+dfsg-1.debian.tar.xz SDL2-2.26.5
-  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=OFF)
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+  # The game opens SDL's video and its events alone.
+  -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF
+  -DSDL_POWER=OFF -DSDL_LOCALE=OFF)
 
 # libpng1.6 1.6.39-2+deb12u5 (bookworm, with its security fixes), over the zlib of Debian's
 # libz-mingw-w64-dev: the in-memory machine (the puzzle checker's, the tests') writes PNG shots.
