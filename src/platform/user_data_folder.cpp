@@ -19,7 +19,7 @@ fs::path AbsoluteOrEmpty(const std::string& value) {
 
 fs::path UserDataFolder() {
     const Environment& environment = ProcessEnvironment();
-    const fs::path base = AbsoluteOrEmpty(environment.dataHome);
+    fs::path base = AbsoluteOrEmpty(environment.dataHome);
     if (!base.empty()) return base;
     const fs::path home = AbsoluteOrEmpty(environment.home);
     if (home.empty()) return {};
