@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/play_loop.h"
+
 class mBitmap;
 
 // Asks for a file name in the file-name window; nothing when not answered with "OK". A name
@@ -21,5 +23,5 @@ enum class LoadOutcome {
 LoadOutcome RunLoadFlow();
 // "Restore": the autosave, no questions.
 LoadOutcome RunRestoreFlow();
-// "Save" on the game screen: a map in the editor, a game otherwise; the game goes on.
-void RunSaveFlow();
+// "Save" on the game screen: a map or a game, as the game screen asks; the game goes on.
+void RunSaveFlow(SaveKind kind);

@@ -6,10 +6,10 @@
 
 uint8_t fairFields = 0;
 
-FairSearch CreateFairField(std::chrono::milliseconds searchTime) {
+FairSearch CreateFairField(int columns, int rows, std::chrono::milliseconds searchTime) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + searchTime;
-    CreateField(true);
+    CreateField(columns, rows, true);
     FairSearch search{1, SolvableByLineLogic(CluesOfField())};
     while (!search.found && Clock::now() < deadline) {
         DrawNextSolution();

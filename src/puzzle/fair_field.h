@@ -16,6 +16,8 @@ struct FairSearch {
     bool found = false;  // false: the time passed and the last field drawn is the one played
 };
 
-// A new random field as CreateField (generate) makes it, then further fields drawn on from the
-// same sequence while line logic cannot solve the last, until `searchTime` has passed.
-FairSearch CreateFairField(std::chrono::milliseconds searchTime = kFairSearchTime);
+// A new random field of columns x rows as CreateField (generate) makes it, then further fields
+// drawn on from the same sequence while line logic cannot solve the last, until `searchTime`
+// has passed.
+FairSearch CreateFairField(int columns, int rows,
+                           std::chrono::milliseconds searchTime = kFairSearchTime);

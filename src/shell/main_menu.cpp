@@ -147,17 +147,16 @@ void DrawMenuScreen() {
     mouse.ShowCursor();
 }
 
-void StartGame() {
+void StartGame(PlayRequest request) {
     mouse.HideCursor();
-    PlayLoop(RunSaveFlow);
+    PlayLoop(request, RunSaveFlow);
 }
 
 void StartLoadedGame(LoadOutcome outcome) {
     if (outcome == LoadOutcome::Cancelled) mainMenuState.redraw = false;
     if (outcome != LoadOutcome::Loaded) return;
     mouse.HideCursor();
-    loadedFromFile = 1;
-    PlayLoop(RunSaveFlow);
+    PlayLoop(PlayRequest::Loaded, RunSaveFlow);
 }
 
 void RunDialog(int item, bool hideCursor) {
@@ -174,8 +173,7 @@ void ActOn(int item) {
             menu.redraw = false;
             break;
         case kMenuNewPlaying:
-            newGameRequested = 1;
-            StartGame();
+            StartGame(PlayRequest::NewGame);
             break;
         case kMenuGameOptions:
             RunDialog(item, true);
@@ -193,7 +191,7 @@ void ActOn(int item) {
         case kMenuContinue:
             mouse.HideCursor();
             if (puzzleField.exists) {
-                PlayLoop(RunSaveFlow);
+                PlayLoop(PlayRequest::Continue, RunSaveFlow);
             } else {
                 Notice(textTable.title, textTable.noGameToContinue, kIconInfo);
                 menu.redraw = false;
@@ -203,8 +201,7 @@ void ActOn(int item) {
             StartLoadedGame(RunLoadFlow());
             break;
         case kMenuCreate:
-            editorMode = 1;
-            StartGame();
+            StartGame(PlayRequest::Editor);
             break;
         case kMenuRestore:
             StartLoadedGame(RunRestoreFlow());
@@ -222,7 +219,6 @@ void RunPass() {
     MainMenuState& menu = mainMenuState;
     settextstyle(kFontLarge, kHorizontal, 1);
     menu.redraw = false;
-    newGameRequested = 0;
     menu.activate = false;
 
     platform::DelayMs(kPassDelayMs);
