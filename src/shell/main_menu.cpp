@@ -13,11 +13,11 @@
 #include "graphics/pictures.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
-#include "platform/platform.h"
 #include "platform/random.h"
 #include "ui/drawing.h"
 #include "ui/keyboard.h"
 #include "ui/notices.h"
+#include "ui/pass_loop.h"
 #include "ui/popup_menu.h"
 
 namespace {
@@ -218,17 +218,8 @@ void ActOn(int item) {
     }
 }
 
-void RunPass() {
+void ServePass() {
     MainMenuState& menu = mainMenuState;
-    settextstyle(kFontLarge, kHorizontal, 1);
-    menu.redraw = false;
-    newGameRequested = 0;
-    menu.activate = false;
-
-    platform::DelayMs(kPassDelayMs);
-    mouse.ShowCursor();
-    mouse.Update();
-
     std::array<Rect, kMainMenuItemCount> areas;
     for (int item = 0; item < kMainMenuItemCount; ++item) areas[item] = MainMenuItemRect(item);
     int16_t k = mouse.FindArea(kMainMenuItemCount, areas.data());
@@ -286,6 +277,16 @@ void RunPass() {
     }
 }
 
+// Nothing on the menu moves by itself: a pass serves the mouse and keys.
+void RunPass(PassLoop& loop) {
+    MainMenuState& menu = mainMenuState;
+    settextstyle(kFontLarge, kHorizontal, 1);
+    menu.redraw = false;
+    newGameRequested = 0;
+    menu.activate = false;
+    loop.Run([](bool) { ServePass(); });
+}
+
 }  // namespace
 
 Rect MainMenuItemRect(int item) {
@@ -327,9 +328,10 @@ void PrepareMainMenu() {
 }
 
 void MainMenu() {
+    PassLoop loop(PassOrder::WaitThenShowUpdate, kPassDelayMs, PassSteps::InputOnly);
     while (!mainMenuState.quit) {
         if (mainMenuState.redraw) DrawMenuScreen();
-        RunPass();
+        RunPass(loop);
     }
     ShutDownMainMenu();
 }
