@@ -88,6 +88,8 @@ void DelayMs(int ms);
 struct PassClock {
     int waitMs = 0;
     bool ownSteps = true;
+    // The pass reads the mouse before its wait: a button change it read is answered at once.
+    bool readsFirst = false;
     // The machine's own between two waits.
     int64_t dueUs = -1;
     bool cutShort = false;

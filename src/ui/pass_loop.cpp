@@ -15,6 +15,7 @@ bool SawButtonChange() {
 PassLoop::PassLoop(PassOrder order, int waitMs, PassSteps steps) : order_(order) {
     clock_.waitMs = waitMs;
     clock_.ownSteps = steps == PassSteps::OwnSteps;
+    clock_.readsFirst = order == PassOrder::UpdateThenWait;
 }
 
 void PassLoop::Hold(int ms) {

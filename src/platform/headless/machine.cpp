@@ -61,6 +61,8 @@ struct Machine {
     };
     std::deque<TimedButton> timed;
     platform::ButtonLatch timedButtons;
+    int lastTimedButtons = 0;
+    bool timedEdge = false;  // the last button poll saw a timed button change
 
     // Clock.
     int64_t virtualMs = 0;
@@ -377,7 +379,11 @@ void MouseSetLimits(int minX, int maxX, int minY, int maxY) {
 
 int MouseButtons() {
     headless::Poll(headless::PollKind::Buttons);
-    return M().setup.mouse ? M().buttons | M().timedButtons.Poll() : 0;
+    headless::Machine& m = M();
+    const int timed = m.timedButtons.Poll();
+    m.timedEdge = timed != m.lastTimedButtons;
+    m.lastTimedButtons = timed;
+    return m.setup.mouse ? m.buttons | timed : 0;
 }
 
 void MouseMotion(int& dx, int& dy) {
@@ -427,9 +433,10 @@ void DelayMs(int ms) {
     headless::AdvanceClock(std::max(ms, 0));
 }
 
-// Each wait lasts its whole time, as the fixed waits did, unless a timed button comes first;
-// the pass after that waits for the rest. A back-to-back pass counts as one millisecond, the
-// least this clock counts, so the passes keep the pace the tests and pictures were made at.
+// Each wait lasts its whole time, as the fixed waits did, unless a timed button comes first or
+// the pass read one just before; the pass after that waits for the rest. A back-to-back pass counts
+// as one millisecond, the least this clock counts, so the passes keep the pace the tests and
+// pictures were made at.
 PassStart WaitForPass(PassClock& clock) {
     headless::Machine& m = M();
     const int64_t until =
@@ -437,6 +444,12 @@ PassStart WaitForPass(PassClock& clock) {
     m.pollsSinceDelay = 0;
     clock.dueUs = until * 1000;
     clock.cutShort = false;
+    // A timed change the pass read before its wait is answered before the wait, too.
+    if (m.timedEdge && clock.readsFirst) {
+        m.timedEdge = false;
+        clock.cutShort = true;
+        return PassStart::Input;
+    }
     if (!m.timed.empty() && m.timed.front().atMs < until) {
         headless::AdvanceClock(std::max<int64_t>(m.timed.front().atMs - m.virtualMs, 0));
         headless::ApplyTimed();

@@ -601,11 +601,12 @@ int WaitMsUntil(int64_t until, int64_t now) {
     return static_cast<int>((std::max<int64_t>(until - now, 0) + 999) / 1000);
 }
 
-// Input the program has not acted on: events it has not polled, or a button change its last
-// poll saw (a loop that polls before its wait acts on that after it).
-bool InputWaiting() {
+// Input the program has not acted on: events it has not polled, or, for a loop that reads the
+// mouse before its wait and acts after it, a button change its last poll saw.
+bool InputWaiting(const PassClock& clock) {
     Window& w = W();
-    return w.buttonNews || w.motionNews || w.keyNews || w.edgePolled || w.lost;
+    return w.buttonNews || w.motionNews || w.keyNews || (clock.readsFirst && w.edgePolled) ||
+           w.lost;
 }
 
 void TakeInput() {
@@ -624,7 +625,7 @@ PassStart BackToBack(PassClock& clock) {
     if (++clock.inSlice <= kBackToBackPerMs) return PassStart::Due;
     while ((now = NowUs()) < clock.dueUs) {
         WaitForEvents(WaitMsUntil(clock.dueUs, now));
-        if (InputWaiting()) break;
+        if (InputWaiting(clock)) break;
     }
     TakeInput();
     clock.dueUs = NowUs() + 1000;
@@ -634,18 +635,20 @@ PassStart BackToBack(PassClock& clock) {
 
 }  // namespace
 
-// A loop with steps of its own has a pass due every wait, kept to those times; one without has
-// a pass only after input, and one more a wait later (its cursor is drawn where the pass
-// before found the pointer, as it always was).
+// A loop with steps of its own has a pass due every wait, kept to those times on average: a pass
+// due before the next frame may go waits for it, and the passes due by then run together, so
+// the program wakes once a frame. One without steps has a pass only after input, and one more
+// a wait later (its cursor is drawn where the pass before found the pointer, as it always was).
 PassStart WaitForPass(PassClock& clock) {
     PumpEvents();
     if (clock.waitMs <= 0) return BackToBack(clock);
     const int64_t wait = int64_t{clock.waitMs} * 1000;
     const int64_t now = NowUs();
     if (clock.ownSteps && !clock.cutShort) {
-        // Due a wait after the last due pass; one that came late starts anew.
-        clock.dueUs =
-            clock.dueUs >= 0 && clock.dueUs + wait > now ? clock.dueUs + wait : now + wait;
+        // Due a wait after the last due pass; one that came later than a frame or two (a
+        // dialog in between) starts anew.
+        const int64_t next = clock.dueUs + wait;
+        clock.dueUs = clock.dueUs >= 0 && next > now - 2 * W().refreshUs - wait ? next : now + wait;
     } else if (!clock.ownSteps && clock.dueUs == -1) {
         clock.dueUs = now + wait;  // the first pass
     }
@@ -653,7 +656,7 @@ PassStart WaitForPass(PassClock& clock) {
     PresentPaced();
     for (;;) {
         const int64_t t = NowUs();
-        if (InputWaiting()) {
+        if (InputWaiting(clock)) {
             TakeInput();
             if (clock.ownSteps)
                 clock.cutShort = true;
@@ -667,7 +670,8 @@ PassStart WaitForPass(PassClock& clock) {
         }
         int64_t until = clock.dueUs >= 0 ? clock.dueUs : t + int64_t{kSignalCheckMs} * 1000;
         const int64_t frame = NextPresentUs();
-        if (frame >= 0) until = std::min(until, frame);
+        // Passes faster than the display run in twos at its refresh: one wake, one frame.
+        if (frame >= 0) until = clock.ownSteps ? std::max(until, frame) : std::min(until, frame);
         WaitForEvents(WaitMsUntil(until, t));
         PresentPaced();
     }

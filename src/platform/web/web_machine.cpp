@@ -269,7 +269,7 @@ PassStart WaitForPass(PassClock& clock) {
     clock.cutShort = false;
     for (;;) {
         const auto t = static_cast<int64_t>(emscripten_get_now() * 1000);
-        if (p.news || p.edgePolled || p.quitRequested) {
+        if (p.news || (clock.readsFirst && p.edgePolled) || p.quitRequested) {
             p.news = p.edgePolled = false;
             if (clock.ownSteps)
                 clock.cutShort = true;
