@@ -460,10 +460,6 @@ PassStart WaitForPass(PassClock& clock) {
     return PassStart::Due;
 }
 
-OsVersion GetOsVersion() {
-    return {6, 22, 0};
-}
-
 void SetQuitHandler(std::function<void()> handler) {
     M().quit.SetHandler(std::move(handler));
 }
