@@ -81,7 +81,7 @@ void ColorOptionsDialog() {
     settextstyle(kFontStandard, kHorizontal, 2);
     settextjustify(kJustifyRight, kJustifyTop);
     setcolor(kTitleColor);
-    outtextxy(geo.width - 10, 5, textTable.mainMenuItems[kMenuColorOptions]);
+    outtextxy(geo.width - 10, 5, textTable.menuColorOptions);
 
     settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyBottom);

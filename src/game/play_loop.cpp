@@ -141,7 +141,7 @@ bool PressEnd() {
 
 void PressSave(SaveAction save) {
     DrawButtonRaised(AreaSave);
-    if (save) save();
+    if (save) save(editorMode ? SaveKind::Map : SaveKind::Game);
 }
 
 void CountMove(bool& leave) {
@@ -184,31 +184,32 @@ void LeavePlayLoop() {
             gameSettings.autosaveNameStored = SaveConfig(gameSettings.configFileName) ? 1 : 0;
         }
     }
-    loadedFromFile = 0;
     editorMode = 0;
     mouse.HideCursor();
     mouse.SetCursor(cursorIds[kCursorArrow]);
 }
 
-void PlayLoop(SaveAction save) {
+void PlayLoop(PlayRequest request, SaveAction save) {
     RunningFlag runningFlag;
     FieldLayout& l = fieldLayout;
     nAnimDecor stopStrip(kStopStripColor);
     nAnimDecor clueStrip(kClueStripColor);
 
-    if ((editorMode || newGameRequested || !puzzleField.exists) && !loadedFromFile) {
+    editorMode = request == PlayRequest::Editor ? 1 : 0;
+    const bool loaded = request == PlayRequest::Loaded;
+    if ((editorMode || request == PlayRequest::NewGame || !puzzleField.exists) && !loaded) {
         try {
             if (fairFields && !editorMode) {
-                CreateFairField();
+                CreateFairField(gameSettings.columns, gameSettings.rows);
             } else {
-                CreateField(!editorMode);
+                CreateField(gameSettings.columns, gameSettings.rows, !editorMode);
             }
         } catch (const std::bad_alloc&) {
             EndForWantOfMemory();
         }
         hintsOn = editorMode ? 0 : gameSettings.indicateMoves;
     }
-    if (loadedFromFile) hintsOn = gameSettings.indicateMoves;
+    if (loaded) hintsOn = gameSettings.indicateMoves;
     if (editorMode) FillField(false);
 
     DrawGameScreen();
