@@ -11,12 +11,12 @@
 #include "graphics/pictures.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
-#include "platform/platform.h"
 #include "puzzle/puzzle_field.h"
 #include "shell/main_menu_items.h"
 #include "ui/drawing.h"
 #include "ui/keyboard.h"
 #include "ui/notices.h"
+#include "ui/pass_loop.h"
 #include "ui/popup_menu.h"
 
 namespace {
@@ -172,16 +172,8 @@ int16_t RunPopup(int16_t x, int16_t y) {
     return mainMenuPopup->Run(x, y);
 }
 
-void RunPass() {
+void ServePass() {
     MainMenuState& menu = mainMenuState;
-    settextstyle(kFontLarge, kHorizontal, 1);
-    menu.redraw = false;
-    menu.activate = false;
-
-    platform::DelayMs(kPassDelayMs);
-    mouse.ShowCursor();
-    mouse.Update();
-
     std::array<Rect, kMainMenuItemCount> areas;
     for (int item = 0; item < kMainMenuItemCount; ++item) areas[item] = MainMenuItemRect(item);
     int16_t k = mouse.FindArea(kMainMenuItemCount, areas.data());
@@ -239,6 +231,15 @@ void RunPass() {
     }
 }
 
+// Nothing on the menu moves by itself: a pass serves the mouse and keys.
+void RunPass(PassLoop& loop) {
+    MainMenuState& menu = mainMenuState;
+    settextstyle(kFontLarge, kHorizontal, 1);
+    menu.redraw = false;
+    menu.activate = false;
+    loop.Run([](bool) { ServePass(); });
+}
+
 }  // namespace
 
 Rect MainMenuItemRect(int item) {
@@ -258,9 +259,10 @@ void PrepareMainMenu() {
 }
 
 void MainMenu() {
+    PassLoop loop(PassOrder::WaitThenShowUpdate, kPassDelayMs, PassSteps::InputOnly);
     while (!mainMenuState.quit) {
         if (mainMenuState.redraw) DrawMenuScreen();
-        RunPass();
+        RunPass(loop);
     }
     ShutDownMainMenu();
 }

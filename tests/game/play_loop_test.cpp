@@ -330,3 +330,48 @@ TEST_F(EditorTest, EndSaysUseSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the running pixel under "Stop" is in a shot: its column within the strip.
+int StopStripDot(const scenario::Shot& shot) {
+    const Rect stop = HotAreaRect(AreaStop);
+    const int y = stop.bottom + 5;
+    for (int x = stop.left; x <= stop.right + 26; ++x)
+        if (shot.At(x, y) != 0) return x - stop.left;
+    return -1;
+}
+
+// The dot's steps between two shots 400 virtual ms apart, with a click on a cell that comes in
+// the middle of a wait (press and release together) or without one.
+int StepsIn400Ms(bool click) {
+    MakeField(10, 10, [](int, int) { return false; });
+    DrawGameScreen();
+    Play("move " + CellPoint(4, 4) + "\nwait 200\nshot pace_a.png\nwait 400\nshot pace_b.png\n" +
+         "click " + AreaPoint(AreaStop) + "\n");
+    if (click) {
+        headless::ButtonAt(headless::VirtualMs() + 403, 1, true);
+        headless::ButtonAt(headless::VirtualMs() + 403, 1, false);
+    }
+    PlayLoop(PlayRequest::Continue, nullptr);
+    const Rect stop = HotAreaRect(AreaStop);
+    const int length = stop.right + 26 - stop.left + 1;
+    const int a = StopStripDot(scenario::ReadPalettedPng(game_test::ShotsDir() / "pace_a.png"));
+    const int b = StopStripDot(scenario::ReadPalettedPng(game_test::ShotsDir() / "pace_b.png"));
+    EXPECT_GE(a, 0);
+    EXPECT_GE(b, 0);
+    return ((b - a) % length + length) % length;
+}
+
+}  // namespace
+
+// One step every 8 virtual ms: the wait starts a pass after the first shot (a command follows two
+// mouse polls after the one before), so 408 ms hold 51 steps; a click served between two due
+// passes adds none.
+TEST_F(PlayLoopTest, RunningPixelsStepOnDuePassesOnly) {
+    EXPECT_EQ(StepsIn400Ms(false), 51);
+    EXPECT_EQ(puzzleField.moveCount, 0);
+    EXPECT_EQ(StepsIn400Ms(true), 51);
+    EXPECT_EQ(puzzleField.moveCount, 1);
+    EXPECT_EQ(puzzleField.marks[4][4], MarkBlack);
+}
