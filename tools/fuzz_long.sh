@@ -13,7 +13,7 @@ source_of() {
         config) echo "src/files/config_file.cpp LoadConfigFrom|ReadWord|ReadColors|SetOptions|ReadAutosaveName|IsPlainFileName|ReadDefaultSize|VersionAtLeast" ;;
         map) echo "src/game/puzzle_file.cpp LoadMapFrom|4LoadEP8_IO_FILE|PuzzleReader" ;;
         game) echo "src/game/puzzle_file.cpp LoadGameFrom|4LoadEP8_IO_FILE|PuzzleReader" ;;
-        password) echo "src/files/password_store.cpp LoadPasswordStore|UnscrambleRecord|ReadFile|ReadStoreFile|GetWord|CheckSum|KeyByte" ;;
+        password) echo "src/files/password_store.cpp LoadPasswordStore|UnscrambleRecord|ReadFile|ReadFiles|ReadAfterCut|Judge|CompleteStore|GetWord|CheckSum|KeyByte" ;;
         puzzle_text) echo "src/game/puzzle_text_files.cpp ReadNonText|ReadDescriptionText|Trim|WithoutByteOrderMark|Number|Clue|Split|Words|Unquoted|Malformed|Finished" ;;
     esac
 }

@@ -126,6 +126,6 @@ void RunSaveFlow() {
     if (map ? SaveMap(*name) : SaveGame(*name)) {
         Notice(textTable.title, textTable.savedOk, kIconInfo);
     } else {
-        ErrorNotice(textTable.alterEgoTitle, textTable.saveError);
+        SaveErrorNotice();
     }
 }

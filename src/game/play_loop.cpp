@@ -1,9 +1,9 @@
 // The play and edit loop: marks and moves, the mistakes dialogue, saving, leaving.
 #include "game/play_loop.h"
 
-#include "files/config_file.h"
 #include "files/game_settings.h"
 #include "files/text_table.h"
+#include "game/autosave.h"
 #include "game/fair_field.h"
 #include "game/field_layout.h"
 #include "game/game_screen.h"
@@ -174,17 +174,14 @@ bool PlayLoopRunning() {
     return running;
 }
 
-void LeavePlayLoop() {
-    if (puzzleField.exists && !AllCellsMarked() && !editorMode) {
-        SaveGame(gameSettings.autosaveFileName);
-        if (!gameSettings.autosaveNameStored) {
-            gameSettings.autosaveNameStored = SaveConfig(gameSettings.configFileName) ? 1 : 0;
-        }
-    }
+bool LeavePlayLoop() {
+    const bool kept = KeepUnfinishedGame();
     loadedFromFile = 0;
     editorMode = 0;
+    running = false;
     mouse.HideCursor();
     mouse.SetCursor(cursorIds[kCursorArrow]);
+    return kept;
 }
 
 void PlayLoop(SaveAction save) {
@@ -271,5 +268,7 @@ void PlayLoop(SaveAction save) {
         if (KeyHit() && GetKeyCode() == kKeyCodeEsc) leave = true;
         if (moved) CountMove(leave);
     }
-    LeavePlayLoop();
+    // The old program said nothing, and a later "Restore" loaded an older game as if it were
+    // this one; the field stays in memory, so "Continue" still has it.
+    if (!LeavePlayLoop()) SaveErrorNotice();
 }
