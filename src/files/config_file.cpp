@@ -10,9 +10,9 @@
 #include "files/error_log.h"
 #include "files/game_settings.h"
 #include "files/password_store.h"
+#include "files/random.h"
 #include "files/regular_file.h"
 #include "files/replacing_file.h"
-#include "platform/random.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "files/config_file.h"
 #include "files/game_settings.h"
-#include "game/puzzle_field.h"
-#include "game/puzzle_file.h"
+#include "puzzle/puzzle_field.h"
+#include "puzzle/puzzle_file.h"
 
 namespace {
 
