@@ -177,7 +177,7 @@ StoreFiles ReadAfterCut() {
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (pending[i]) names[i] = kPendingNames[i];
     }
-    const StoreFiles candidate = ReadFiles(names);
+    StoreFiles candidate = ReadFiles(names);
     if (CompleteStore(candidate)) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (pending[i] && !MoveIntoPlace(kPendingNames[i], kStoreNames[i])) break;
