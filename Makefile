@@ -4,8 +4,8 @@ JOBS ?= $(shell nproc)
 GAME_PACKAGES := cmake g++ make libsdl2-dev libx11-dev libpng-dev
 # The tests, tools and packaging besides: `make test` gets these too.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev \
-	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy \
-	desktop-file-utils appstream groff-base dpkg-dev file sgt-puzzles
+	xvfb xauth xdotool x11-apps x11-utils clang libclang-rt-dev clang-format clang-tidy \
+	desktop-file-utils appstream groff-base dpkg-dev file lintian sgt-puzzles
 PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES)
 # The browser build and its test: the compiler, the linker's parser, the browser and its driver,
 # and the browser's setuid sandbox for a user where namespaces are not allowed (containers).
@@ -59,7 +59,8 @@ play: build-game
 
 # PREFIX=$$HOME/.local needs no root; a prefix the user cannot write is installed with sudo.
 install: build-game
-	cmake --build build-game -j $(JOBS) --target cerebrix cerebrix-solve desktop_icons manual
+	cmake --build build-game -j $(JOBS) --target cerebrix cerebrix-solve desktop_icons manual \
+	  starter_maps
 	@if mkdir -p "$(PREFIX)" 2>/dev/null && [ -w "$(PREFIX)" ]; then \
 	  cmake --install build-game; \
 	else \
@@ -92,9 +93,12 @@ FUZZ_SECONDS ?= 600
 fuzz-long: fuzzers
 	tools/developer/fuzz_long.sh $(FUZZ_SECONDS) $(JOBS)
 
-# Debian's emscripten links only with its JavaScript parser on the node path.
-web: deps-web
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S cmake/web -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Debian's emscripten links only with its JavaScript parser on the node path. The starter maps
+# built into the module are written by the game's own writer, in the native game build.
+web: deps-web build-game
+	cmake --build build-game -j $(JOBS) --target starter_maps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S cmake/web -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DCEREBRIX_STARTER_MAPS=$(CURDIR)/build-game/maps >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
 
 # The page served locally and played in headless Chromium; the headless program draws the references.

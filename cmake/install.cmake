@@ -4,8 +4,15 @@ include(GNUInstallDirs)
 # The version is the program's own version text, which its files carry.
 file(STRINGS ${CMAKE_SOURCE_DIR}/src/files/game_settings.h _version_line REGEX "kVersionText\\[\\] = ")
 string(REGEX REPLACE ".*\"([0-9.]+)\".*" "\\1" CEREBRIX_VERSION "${_version_line}")
-set(CEREBRIX_RELEASE_DATE 2026-12-24)
-set(CEREBRIX_APP_ID org.example.cerebrix)
+# The release and its date are the newest heading of the change notes, NEWS.md.
+file(STRINGS ${CMAKE_SOURCE_DIR}/NEWS.md _release_heading REGEX "^## " LIMIT_COUNT 1)
+if(NOT _release_heading MATCHES "^## ([0-9.]+), ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
+  message(FATAL_ERROR "NEWS.md: the first release heading must read \"## VERSION, YYYY-MM-DD\"")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL CEREBRIX_VERSION)
+  message(FATAL_ERROR "NEWS.md describes ${CMAKE_MATCH_1} first, the program is ${CEREBRIX_VERSION}")
+endif()
+set(CEREBRIX_RELEASE_DATE ${CMAKE_MATCH_2})
 set(CEREBRIX_HOMEPAGE "https://example.org/cerebrix" CACHE STRING "Home page the metainfo names")
 set(CEREBRIX_ICON_SIZES 16 32 48 64 128 256)
 
@@ -40,7 +47,10 @@ add_custom_command(
 add_custom_target(desktop_icons ALL DEPENDS ${_icons})
 install(DIRECTORY ${_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-# The manual pages follow the usage tables that --help prints.
+# The starter maps, which a --home start copies into the data folder.
+install(FILES ${CEREBRIX_MAP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/cerebrix/maps)
+
+# The manual pages follow the usage tables that --help prints, and list the starter maps.
 add_executable(mangen tools/generators/mangen.cpp)
 target_include_directories(mangen PRIVATE src ${GENERATED_DIR})
 target_link_libraries(mangen PRIVATE cerebrix_flags)
@@ -48,8 +58,8 @@ set(_manual ${CMAKE_BINARY_DIR}/man/cerebrix.6 ${CMAKE_BINARY_DIR}/man/cerebrix-
 add_custom_command(
   OUTPUT ${_manual}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND mangen ${CMAKE_BINARY_DIR}/man ${CEREBRIX_RELEASE_DATE}
-  DEPENDS mangen
+  COMMAND mangen ${CMAKE_BINARY_DIR}/man ${CEREBRIX_RELEASE_DATE} ${CEREBRIX_MAPS_INDEX}
+  DEPENDS mangen ${CEREBRIX_MAPS_INDEX}
   COMMENT "Writing the manual pages"
   VERBATIM)
 add_custom_target(manual ALL DEPENDS ${_manual})
@@ -60,5 +70,5 @@ if(TARGET cerebrix_tests)
   add_dependencies(cerebrix_tests desktop_icons manual)
   target_compile_definitions(cerebrix_tests PRIVATE
     CEREBRIX_CMAKE_COMMAND="${CMAKE_COMMAND}" CEREBRIX_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}"
-    CEREBRIX_APP_ID="${CEREBRIX_APP_ID}")
+    CEREBRIX_APP_ID="${CEREBRIX_APP_ID}" CEREBRIX_VERSION="${CEREBRIX_VERSION}")
 endif()
