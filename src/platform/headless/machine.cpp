@@ -328,6 +328,7 @@ void CloseMode() {
 }
 
 void SetWindowIcon(const uint8_t*, int) {}
+void SetInterfaceLanguage(bool) {}
 
 bool MousePresent() {
     return M().setup.mouse;
