@@ -17,6 +17,19 @@ std::optional<Adapter> ParseAdapterName(const char* text) {
     return std::nullopt;
 }
 
+// The variables in the order the C library gives them precedence for messages.
+bool LocaleIsRussian(const EnvironmentLookup& lookup) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = lookup(name);
+        if (value == nullptr || value[0] == '\0') continue;
+        const std::string_view locale(value);
+        return locale.starts_with("ru") &&
+               (locale.size() == 2 ||
+                std::string_view("_.@-").find(locale[2]) != std::string_view::npos);
+    }
+    return false;
+}
+
 }  // namespace
 
 Environment ParseEnvironment(const EnvironmentLookup& lookup) {
@@ -33,6 +46,7 @@ Environment ParseEnvironment(const EnvironmentLookup& lookup) {
         .videoDriverChosen = lookup("SDL_VIDEODRIVER") != nullptr,
         .waylandReachable = (waylandDisplay != nullptr && waylandDisplay[0] == '/') ||
                             (runtimeDir != nullptr && runtimeDir[0] != '\0'),
+        .russianLocale = LocaleIsRussian(lookup),
     };
 }
 

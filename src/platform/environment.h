@@ -23,6 +23,9 @@ struct Environment {
     // A Wayland compositor could be reached: WAYLAND_DISPLAY is an absolute socket path, or
     // XDG_RUNTIME_DIR (where the socket lives) is set.
     bool waylandReachable = false;
+    // The locale's language is Russian: the first of LC_ALL, LC_MESSAGES and LANG that is set
+    // and not empty starts with "ru" (ru, ru_RU.UTF-8, ru-RU as a browser names it).
+    bool russianLocale = false;
 };
 
 // A variable's value, nullptr when unset.

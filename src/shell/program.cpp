@@ -40,7 +40,8 @@ constexpr int kWindowIconSize = 64;
 
 }  // namespace
 
-int CerebrixMain(int argc, char** argv, std::string_view environmentFault) {
+int CerebrixMain(int argc, char** argv, std::string_view environmentFault,
+                 FirstStartLanguage firstStart) {
     LongOptions options = TakeLongOptions(argc, argv);
     if (options.help) {
         PrintHelp(stdout);
@@ -61,10 +62,11 @@ int CerebrixMain(int argc, char** argv, std::string_view environmentFault) {
             std::fprintf(stderr, "cerebrix: %s\n", error.c_str());
             return kExitNoDataFolder;
         }
+        firstStart = FirstStartLanguage::FromLocale;
     }
     if (!PassesOsVersionTest()) return kExitRefusedSystem;
     platform::SetQuitHandler(LeaveOnQuitRequest);
     const std::vector<uint8_t> icon = AppIconRgba(kWindowIconSize);
     platform::SetWindowIcon(icon.data(), kWindowIconSize);
-    return StartUp(static_cast<int>(options.rest.size()) - 1, options.rest.data());
+    return StartUp(static_cast<int>(options.rest.size()) - 1, options.rest.data(), firstStart);
 }

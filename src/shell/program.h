@@ -3,7 +3,12 @@
 
 #include <string_view>
 
+#include "shell/startup.h"
+
 // Runs the whole program with the given arguments; returns its exit status. A backend whose
 // environment it cannot run in names the fault in `environmentFault`: the program then ends with
 // status 2, but only after --help and --version, which need no environment, had their turn.
-int CerebrixMain(int argc, char** argv, std::string_view environmentFault = {});
+// `firstStart` is how a run with no configuration yet picks its language; --home asks for the
+// locale's whatever the entry passes.
+int CerebrixMain(int argc, char** argv, std::string_view environmentFault = {},
+                 FirstStartLanguage firstStart = FirstStartLanguage::Russian);

@@ -14,6 +14,7 @@
 #include "input/resource_startup.h"
 #include "platform/cp866.h"
 #include "shell/command_line.h"
+#include "shell/first_start.h"
 #include "shell/main_menu.h"
 #include "ui/message_windows.h"
 #include "ui/notices.h"
@@ -53,7 +54,7 @@ bool WarnAboutEga() {
 
 }  // namespace
 
-int StartUp(int argc, char** argv) {
+int StartUp(int argc, char** argv, FirstStartLanguage firstStart) {
     PrepareMainMenu();
     FillKeywordTable();
 
@@ -82,6 +83,8 @@ int StartUp(int argc, char** argv) {
     }
     ResourceStartup();
 
+    const bool languageFromLocale =
+        firstStart == FirstStartLanguage::FromLocale && IsFirstStart(gameSettings.configFileName);
     LoadConfig(gameSettings.configFileName);
     gameSettings.columns = gameSettings.defaultColumns;
     gameSettings.rows = gameSettings.defaultRows;
@@ -94,6 +97,7 @@ int StartUp(int argc, char** argv) {
         gameSettings.rows = kFallbackFieldSize;
     }
     if (!gameSettings.autosaveNameStored) MakeAutosaveName();
+    if (languageFromLocale) TakeLanguageFromLocale(gameSettings.configFileName);
     if (oldLook) {
         gameSettings.longHighlight = 0;
         gameSettings.newStyleMainWindow = 0;

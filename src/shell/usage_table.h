@@ -42,6 +42,10 @@ inline constexpr UsageEntry kUsageEnvironment[] = {
      "With --home, the folder that holds the cerebrix folder; ~/.local/share when unset or not "
      "an absolute path."},
     {"HOME", "", "With --home and no XDG_DATA_HOME, the home folder."},
+    {"LC_ALL, LC_MESSAGES, LANG", "",
+     "With --home, when DEFAULT.CFG does not exist yet: the first of them that is set gives the "
+     "language, Russian for ru (ru_RU.UTF-8 and the like), English for any other; DEFAULT.CFG "
+     "is then written with it."},
     {"SDL_VIDEODRIVER", "",
      "The window's video driver; only when it is set does SDL's offscreen or dummy driver count "
      "as a display."},
@@ -52,8 +56,8 @@ inline constexpr std::string_view kUsageFilesNote =
 
 inline constexpr UsageEntry kUsageFiles[] = {
     {"DEFAULT.CFG", "",
-     "The settings (another name with -c), written when a dialog applies them and when a run "
-     "first names its autosave."},
+     "The settings (another name with -c), written when a dialog applies them, when a run "
+     "first names its autosave, and with --home at the first start."},
     {"*.asv", "", "The autosave: the game last left unfinished, eight random letters as its name."},
     {"*.map", "", "Maps drawn in the editor."},
     {"*.sav", "", "Saved games."},

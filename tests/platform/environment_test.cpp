@@ -56,4 +56,31 @@ TEST(Environment, WaylandIsReachableOnlyThroughARuntimeFolderOrAnAbsoluteSocket)
     }
 }
 
+TEST(Environment, TheLocaleIsRussianWhenTheFirstVariableSetNamesRussian) {
+    const std::pair<std::map<std::string, std::string>, bool> cases[] = {
+        {{}, false},
+        {{{"LANG", "ru"}}, true},
+        {{{"LANG", "ru_RU.UTF-8"}}, true},
+        {{{"LANG", "ru_UA"}}, true},
+        {{{"LANG", "ru-RU"}}, true},  // as a browser names it
+        {{{"LANG", "ru@latin"}}, true},
+        {{{"LANG", "en_US.UTF-8"}}, false},
+        {{{"LANG", "C"}}, false},
+        {{{"LANG", "C.UTF-8"}}, false},
+        {{{"LANG", "rue_UA"}}, false},  // another language whose code begins alike
+        {{{"LANG", ""}}, false},
+        // LC_ALL over LC_MESSAGES over LANG; one set but empty counts as unset.
+        {{{"LC_MESSAGES", "ru_RU.UTF-8"}, {"LANG", "en_US.UTF-8"}}, true},
+        {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "ru_RU.UTF-8"}}, false},
+        {{{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}, {"LANG", "ru"}}, false},
+        {{{"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", "C"}, {"LANG", "en_US.UTF-8"}}, true},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "ru_RU.UTF-8"}}, true},
+        {{{"LC_CTYPE", "ru_RU.UTF-8"}}, false},
+    };
+    for (const auto& [values, russian] : cases) {
+        EXPECT_EQ(platform::ParseEnvironment(Only(values)).russianLocale, russian)
+            << testing::PrintToString(values);
+    }
+}
+
 }  // namespace

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
         if (!web_start_storage(home != nullptr && home[0] == '/' ? home : "/home/web_user")) {
             std::fprintf(stderr, "cerebrix: the browser keeps no files here; nothing is saved\n");
         }
-        status = CerebrixMain(argc, argv);
+        // A first visit speaks the browser's language (the page sets LANG from it).
+        status = CerebrixMain(argc, argv, {}, FirstStartLanguage::FromLocale);
     }
     std::exit(status);
 }
