@@ -38,6 +38,8 @@ SITE_FILES = {'cerebrix.html', 'page.js', 'cerebrix.js', 'cerebrix.wasm', 'cereb
 LOGO_PIXEL, LOGO_COLOR = (250, 36), (255, 190, 0)
 NEW_PLAYING, LOAD, RESTORE, CREATE, EXIT = (320, 150), (134, 95), (177, 222), (92, 390), (320, 450)
 LANGUAGE = (510, 110)
+WORDS_EN_HELP = ('Find the picture: the numbers give the runs of black cells in each row and column; '
+                 'left click marks a cell black, right click white (on a touch screen: tap, or press and hold).')
 STOP, SAVE, AWAY = (37, 15), (55, 50), (600, 470)
 FIELD_LEFT, FIELD_TOP, CELL = 270, 169, 18
 UNMARKED, BLACK, WHITE = (170, 170, 170), (0, 0, 0), (255, 255, 255)
@@ -539,6 +541,32 @@ class PageAsApp(unittest.TestCase):
         self.assertEqual(page.words()[0], 'ru')
         self.assertEqual(page.js("return document.getElementById('full-screen').textContent;"),
                          'Во весь экран')
+
+
+class FirstVisit(unittest.TestCase):
+    """A first visit from an English-speaking browser."""
+
+    def test_the_game_and_the_page_speak_the_browser_language(self):
+        server = serve(WEB_DIR)
+        profile = tempfile.TemporaryDirectory()
+        driver = start_browser(profile.name, language='en-GB,en')
+        try:
+            page = Page(driver, 'http://127.0.0.1:%d' % server.server_address[1])
+            page.open()
+            page.wait_for_menu()
+            self.assertEqual(page.words()[0], 'en')
+            # The language is kept in the configuration the first start writes.
+            self.assertIn('cerebrix:DEFAULT.CFG', page.stored())
+            # The game spoke English: its language item turns it, and the page, to Russian.
+            page.click(*LANGUAGE)
+            page.wait_for('Russian words', lambda: page.words()[0] == 'ru')
+            page.driver.refresh()
+            page.wait_for_menu()
+            self.assertEqual(page.words(), ('en', WORDS_EN_HELP))
+        finally:
+            driver.quit()
+            stop(server)
+            profile.cleanup()
 
 
 def site_copy():
