@@ -90,7 +90,7 @@ fuzz: fuzzers
 # corpus covers; what the runs find is kept in build-fuzz/long/TARGET, crashes beside its log.
 FUZZ_SECONDS ?= 600
 fuzz-long: fuzzers
-	tools/fuzz_long.sh $(FUZZ_SECONDS) $(JOBS)
+	tools/developer/fuzz_long.sh $(FUZZ_SECONDS) $(JOBS)
 
 # Debian's emscripten links only with its JavaScript parser on the node path.
 web: deps-web

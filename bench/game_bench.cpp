@@ -10,11 +10,11 @@
 #include "game/field_layout.h"
 #include "game/game_screen.h"
 #include "game/play_loop.h"
-#include "game/puzzle_field.h"
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
 #include "platform/headless/headless.h"
+#include "puzzle/puzzle_field.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "files/game_settings.h"
-#include "game/fair_field.h"
-#include "game/nonogram_solver.h"
-#include "game/puzzle_field.h"
-#include "game/puzzle_text_files.h"
 #include "platform/headless/headless.h"
+#include "puzzle/fair_field.h"
+#include "puzzle/nonogram_solver.h"
+#include "puzzle/puzzle_field.h"
+#include "puzzle/puzzle_text_files.h"
 #include "support/pattern_descriptions.h"
 
 namespace {

@@ -1,10 +1,11 @@
 # One static library per floor of src/floors.txt, bottom up, each linking only the floor below
-# it: cerebrix_platform, cerebrix_graphics, ... cerebrix_shell.
-file(STRINGS ${CMAKE_SOURCE_DIR}/src/floors.txt CEREBRIX_FLOORS REGEX "^[a-z]+$")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/floors.txt)
+# it: cerebrix_platform, cerebrix_graphics, ... cerebrix_shell. The top floor, programs, holds
+# each program's main and makes no library.
+include(${CMAKE_CURRENT_LIST_DIR}/floor_list.cmake)
+cerebrix_read_floors(${CMAKE_SOURCE_DIR}/src/floors.txt CEREBRIX_FLOORS)
 
 # Each floor compiles against a view of src/ that holds only its own floor and those below it
-# (links into the source folders), so an include that goes up does not compile.
+# that it may use (links into the source folders), so an include that goes up does not compile.
 set(_below "")
 set(_seen "")
 foreach(_floor ${CEREBRIX_FLOORS})
@@ -12,9 +13,14 @@ foreach(_floor ${CEREBRIX_FLOORS})
   set(CEREBRIX_VIEW_${_floor} ${CMAKE_BINARY_DIR}/floor_views/${_floor}/src)
   file(MAKE_DIRECTORY ${CEREBRIX_VIEW_${_floor}})
   foreach(_visible ${_seen})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${_visible} ${CEREBRIX_VIEW_${_floor}}/${_visible}
-         SYMBOLIC)
+    if(NOT _visible IN_LIST CEREBRIX_FLOOR_${_floor}_WITHOUT)
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${_visible} ${CEREBRIX_VIEW_${_floor}}/${_visible}
+           SYMBOLIC)
+    endif()
   endforeach()
+  if(_floor STREQUAL "programs")
+    break()
+  endif()
 
   file(GLOB _sources CONFIGURE_DEPENDS src/${_floor}/*.cpp)
   list(FILTER _sources EXCLUDE REGEX "/static_objects\\.cpp$")
@@ -38,7 +44,6 @@ target_sources(cerebrix_shell INTERFACE $<TARGET_OBJECTS:cerebrix_shell_objects>
 # call the backend through platform/platform.h and never the other way round.
 function(cerebrix_backend name)
   file(GLOB _sources CONFIGURE_DEPENDS src/platform/${name}/*.cpp)
-  list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(cerebrix_platform_${name} STATIC ${_sources})
   target_link_libraries(cerebrix_platform_${name} PUBLIC cerebrix_platform PRIVATE cerebrix_flags)
 endfunction()

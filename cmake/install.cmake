@@ -24,7 +24,7 @@ install(FILES ${_desktop_dir}/${CEREBRIX_APP_ID}.metainfo.xml
 
 # The icons are drawn from the game's own art at build time, in the theme's folder layout.
 find_package(PNG REQUIRED)
-add_executable(icongen tools/icongen.cpp)
+add_executable(icongen tools/generators/icongen.cpp)
 target_link_libraries(icongen PRIVATE cerebrix_flags cerebrix_graphics PNG::PNG)
 set(_icon_dir ${CMAKE_BINARY_DIR}/icons)
 set(_icons)
@@ -41,7 +41,7 @@ add_custom_target(desktop_icons ALL DEPENDS ${_icons})
 install(DIRECTORY ${_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 # The manual pages follow the usage tables that --help prints.
-add_executable(mangen tools/mangen.cpp)
+add_executable(mangen tools/generators/mangen.cpp)
 target_include_directories(mangen PRIVATE src ${GENERATED_DIR})
 target_link_libraries(mangen PRIVATE cerebrix_flags)
 set(_manual ${CMAKE_BINARY_DIR}/man/cerebrix.6 ${CMAKE_BINARY_DIR}/man/cerebrix-solve.6)

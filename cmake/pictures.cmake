@@ -1,7 +1,7 @@
 # Built-in pictures, cursor shapes and message icons: text art in src/graphics/data turned into
-# tables by tools/picgen, plus a contact sheet of all of them for looking at the art.
+# tables by tools/generators/picgen, plus a contact sheet of all of them for looking at the art.
 include(${CMAKE_CURRENT_LIST_DIR}/data_tables.cmake)
-add_executable(picgen tools/picgen.cpp)
+add_executable(picgen tools/generators/picgen.cpp)
 target_include_directories(picgen PRIVATE src)
 target_link_libraries(picgen PRIVATE cerebrix_flags)
 
@@ -9,7 +9,7 @@ cerebrix_picture_tables(picgen ${GENERATED_DIR})
 target_sources(cerebrix_graphics PRIVATE ${GENERATED_DIR}/builtin_data.cpp)
 
 if(PNG_FOUND)
-  add_executable(contact_sheet tools/contact_sheet.cpp ${GENERATED_DIR}/builtin_data.cpp)
+  add_executable(contact_sheet tools/developer/contact_sheet.cpp ${GENERATED_DIR}/builtin_data.cpp)
   target_include_directories(contact_sheet PRIVATE src)
   target_link_libraries(contact_sheet PRIVATE cerebrix_flags cerebrix_platform PNG::PNG)
   add_custom_command(

@@ -1,11 +1,13 @@
 // The floors, bottom up: every #include in src/ and tests/ stays on its floor or goes down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,18 +16,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A line of src/floors.txt: a floor and the floors below it that it may not use.
+struct Floor {
+    std::string name;
+    std::vector<std::string> without;
+};
+
 // The order of floors, written once in src/floors.txt (the build makes a library of each): a
-// file may include its own floor and those before it.
-const std::vector<std::string>& Floors() {
-    static const std::vector<std::string> floors = [] {
-        std::vector<std::string> read;
+// file may include its own floor and those before it but the ones its line says it is without.
+const std::vector<Floor>& FloorLines() {
+    static const std::vector<Floor> floors = [] {
+        std::vector<Floor> read;
         std::ifstream in(fs::path(CEREBRIX_SOURCE_DIR) / "src" / "floors.txt");
         for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line[0] != '#') read.push_back(line);
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream words(line);
+            Floor floor;
+            words >> floor.name;
+            std::string keyword;
+            if (words >> keyword && keyword == "without") {
+                for (std::string below; words >> below;) floor.without.push_back(below);
+            }
+            read.push_back(floor);
         }
         return read;
     }();
     return floors;
+}
+
+const std::vector<std::string>& Floors() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> read;
+        for (const Floor& floor : FloorLines()) read.push_back(floor.name);
+        return read;
+    }();
+    return names;
 }
 
 // Where a path (relative to the repository) lives when not by its folder: the first row whose
@@ -35,9 +60,7 @@ struct Placement {
     const char* pattern;
     std::string_view floor;
 };
-const std::array<Placement, 6> kPlacements = {{
-    // Each program's entry is chosen with its backend at link time and calls the shell.
-    {R"(^src/platform/[^/]+/main\.cpp$)", "shell"},
+const std::array<Placement, 5> kPlacements = {{
     // The scenario runner speaks only to the headless program's fixed interface.
     {R"(^tests/scenario/scenario_run\.(h|cpp)$)", "platform"},
     {R"(^tests/scenario/)", "shell"},
@@ -88,14 +111,22 @@ std::string IncludedPath(const std::string& includer, const std::string& name) {
     return "src/" + name;
 }
 
-// Why `includer` may not include `name` (a quoted include), or "" when it may.
+// Why `includer` may not include `name` (a quoted include), or "" when it may: the name lies
+// on a floor above, or in src/ on one below that the includer's floor is without (what tests
+// share is placed lowest but is no floor's code).
 std::string UpwardInclude(const std::string& includer, const std::string& name) {
     const auto from = FloorOf(includer);
     if (!from) return "";
     const std::string target = IncludedPath(includer, name);
     const auto to = FloorOf(target);
-    if (!to || *to <= *from) return "";
-    return includer + " (" + Floors()[*from] + ") includes " + name + " (" + Floors()[*to] + ")";
+    if (!to) return "";
+    const Floor& floor = FloorLines()[*from];
+    const std::string& toName = Floors()[*to];
+    const bool without =
+        target.starts_with("src/") &&
+        std::find(floor.without.begin(), floor.without.end(), toName) != floor.without.end();
+    if (*to <= *from && !without) return "";
+    return includer + " (" + floor.name + ") includes " + name + " (" + toName + ")";
 }
 
 bool IncludesSdl(const std::string& line) {
@@ -170,7 +201,7 @@ TEST(Layering, TheCheckJudgesEachKindOfInclude) {
         {"src/game/x.cpp", "shell/y.h", true},
         {"src/game/x.cpp", "../shell/y.h", true},
         {"src/game/x.cpp", "../ui/y.h", false},
-        {"src/files/error_log.cpp", "game/puzzle_field.h", true},
+        {"src/files/error_log.cpp", "puzzle/puzzle_field.h", true},
         {"src/platform/palette.cpp", "graphics/graph.h", true},
         {"src/ui/window.cpp", "ui/object.h", false},
         {"src/shell/program.cpp", "platform/platform.h", false},
@@ -180,8 +211,21 @@ TEST(Layering, TheCheckJudgesEachKindOfInclude) {
         {"tests/fuzz/x_fuzz.cpp", "dialogs/about_box.h", true},
         {"tests/input/x_test.cpp", "ui/window_test_support.h", true},
         {"tests/game/x_test.cpp", "files/files_test_env.h", false},
-        {"src/platform/sdl/main.cpp", "shell/program.h", false},
+        {"src/programs/cerebrix_main.cpp", "shell/program.h", false},
+        {"src/programs/headless_main.cpp", "platform/headless/headless.h", false},
         {"src/platform/sdl/window.cpp", "shell/program.h", true},
+        {"src/platform/sdl/window.cpp", "programs/solve_usage.h", true},
+        {"src/shell/program.cpp", "programs/solve_usage.h", true},
+        // The puzzle model uses no screen and no machine, though both lie below it.
+        {"src/puzzle/puzzle_file.cpp", "files/replacing_file.h", false},
+        {"src/puzzle/puzzle_file.cpp", "graphics/graph.h", true},
+        {"src/puzzle/puzzle_field.cpp", "platform/platform.h", true},
+        {"src/puzzle/puzzle_field.cpp", "../platform/random.h", true},
+        {"tests/puzzle/x_test.cpp", "platform/headless/headless.h", true},
+        {"tests/puzzle/x_test.cpp", "game/field_layout.h", true},
+        {"tests/puzzle/x_test.cpp", "support/pattern_descriptions.h", false},
+        {"src/input/mouse.cpp", "puzzle/puzzle_field.h", false},
+        {"src/files/game_settings.cpp", "puzzle/puzzle_field.h", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UpwardInclude(c.includer, c.name).empty(), !c.upward)

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "files/text_table.h"
-#include "game/puzzle_field.h"
+#include "game/field_layout.h"
 #include "graphics/graph.h"
 #include "input/resource_startup.h"
 #include "ui/drawing.h"

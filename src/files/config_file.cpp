@@ -6,9 +6,9 @@
 
 #include "files/error_log.h"
 #include "files/game_settings.h"
+#include "files/random.h"
 #include "files/regular_file.h"
 #include "files/replacing_file.h"
-#include "platform/random.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "files/game_settings.h"
+#include "files/random.h"
 #include "files/regular_file.h"
 #include "files/replacing_file.h"
-#include "platform/random.h"
 
 namespace {
 

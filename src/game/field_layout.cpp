@@ -1,8 +1,8 @@
 // The game screen's geometry: the clue area and the grid corner, centred on the screen.
 #include "game/field_layout.h"
 
-#include "game/puzzle_field.h"
 #include "graphics/graph.h"
+#include "puzzle/puzzle_field.h"
 
 FieldLayout fieldLayout;
 
@@ -32,4 +32,12 @@ Rect HotAreaRect(int16_t index) {
     Rect r;
     fieldLayout.hotAreas.Get(index, &r.left, &r.top, &r.right, &r.bottom);
     return r;
+}
+
+bool FieldFitsScreen(int columns, int rows, int width, int height) {
+    if (columns < 1 || rows < 1) return false;
+    // (n + 1) / 2 is the most runs a line of n cells can hold.
+    const int needWidth = kCellSize * columns + kRowClueWidth * ((columns + 1) / 2) + kRightMargin;
+    const int needHeight = kCellSize * rows + kColumnClueHeight * ((rows + 1) / 2) + kBottomMargin;
+    return needWidth < width && needHeight < height;
 }

@@ -48,3 +48,5 @@ extern FieldLayout fieldLayout;
 void ComputeLayout();
 // The rectangle of one of the hot areas.
 Rect HotAreaRect(int16_t index);
+// Whether a columns x rows field can be laid out on a width x height screen.
+bool FieldFitsScreen(int columns, int rows, int width, int height);

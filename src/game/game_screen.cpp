@@ -5,6 +5,7 @@
 
 #include "files/date_time.h"
 #include "files/game_settings.h"
+#include "files/random.h"
 #include "files/text_table.h"
 #include "game/field_layout.h"
 #include "graphics/graph.h"
@@ -12,7 +13,6 @@
 #include "input/mouse.h"
 #include "input/rect.h"
 #include "platform/platform.h"
-#include "platform/random.h"
 #include "ui/drawing.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/field_layout.h"
-#include "game/puzzle_field.h"
+#include "puzzle/puzzle_field.h"
 
 // Draws the whole screen and completes fieldLayout.
 void DrawGameScreen();

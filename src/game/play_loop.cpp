@@ -1,21 +1,24 @@
 // The play and edit loop: marks and moves, the mistakes dialogue, saving, leaving.
 #include "game/play_loop.h"
 
+#include <new>
+
 #include "files/config_file.h"
 #include "files/game_settings.h"
+#include "files/random.h"
 #include "files/text_table.h"
-#include "game/fair_field.h"
 #include "game/field_layout.h"
+#include "game/field_loading.h"
 #include "game/game_screen.h"
-#include "game/puzzle_field.h"
-#include "game/puzzle_file.h"
 #include "game/results.h"
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "input/rect.h"
 #include "input/resource_startup.h"
 #include "platform/platform.h"
-#include "platform/random.h"
+#include "puzzle/fair_field.h"
+#include "puzzle/puzzle_field.h"
+#include "puzzle/puzzle_file.h"
 #include "ui/anim_decor.h"
 #include "ui/keyboard.h"
 #include "ui/notices.h"
@@ -194,10 +197,14 @@ void PlayLoop(SaveAction save) {
     nAnimDecor clueStrip(kClueStripColor);
 
     if ((editorMode || newGameRequested || !puzzleField.exists) && !loadedFromFile) {
-        if (fairFields && !editorMode) {
-            CreateFairField();
-        } else {
-            CreateField(!editorMode);
+        try {
+            if (fairFields && !editorMode) {
+                CreateFairField();
+            } else {
+                CreateField(!editorMode);
+            }
+        } catch (const std::bad_alloc&) {
+            EndForWantOfMemory();
         }
         hintsOn = editorMode ? 0 : gameSettings.indicateMoves;
     }

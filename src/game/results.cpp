@@ -8,14 +8,14 @@
 #include <string>
 
 #include "files/game_settings.h"
+#include "files/random.h"
 #include "files/text_table.h"
-#include "game/puzzle_field.h"
 #include "graphics/graph.h"
 #include "graphics/pictures.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
 #include "platform/platform.h"
-#include "platform/random.h"
+#include "puzzle/puzzle_field.h"
 #include "ui/drawing.h"
 #include "ui/notices.h"
 #include "ui/password_window.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/random.h"
 #include "graphics/builtin_data.h"
 #include "graphics/graph.h"
 #include "graphics/pictures.h"
 #include "input/mouse.h"
-#include "platform/random.h"
 
 int16_t cursorIds[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
 uint8_t messageIcons[5][128] = {};

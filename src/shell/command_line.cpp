@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "files/game_settings.h"
-#include "game/fair_field.h"
 #include "graphics/graph.h"
+#include "puzzle/fair_field.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "files/game_settings.h"
 #include "files/password_store.h"
 #include "files/text_table.h"
-#include "game/puzzle_field.h"
+#include "game/field_layout.h"
 #include "graphics/display_record.h"
 #include "graphics/graph.h"
 #include "input/mouse.h"

@@ -1,8 +1,8 @@
 // nAnimDecor: the running pixel along a strip.
 #include "ui/anim_decor.h"
 
+#include "files/random.h"
 #include "graphics/graph.h"
-#include "platform/random.h"
 
 namespace {
 constexpr int kFirstDotColor = 9;

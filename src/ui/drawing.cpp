@@ -3,13 +3,13 @@
 
 #include <utility>
 
+#include "files/random.h"
 #include "graphics/bitmap.h"
 #include "graphics/graph.h"
 #include "graphics/pictures.h"
 #include "input/border.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
-#include "platform/random.h"
 
 namespace {
 

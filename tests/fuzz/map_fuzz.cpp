@@ -1,7 +1,7 @@
 // Fuzz target: the map reader on any bytes.
 #include <cassert>
 
-#include "game/puzzle_field.h"
+#include "puzzle/puzzle_field.h"
 #include "puzzle_file_fuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "fuzz_support.h"
-#include "game/puzzle_file.h"
+#include "game/field_loading.h"
 
 namespace fuzz_support {
 

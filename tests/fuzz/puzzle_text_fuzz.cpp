@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "game/puzzle_field.h"
-#include "game/puzzle_import.h"
+#include "game/field_loading.h"
+#include "puzzle/puzzle_field.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::StartMachine();

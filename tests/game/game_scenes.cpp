@@ -6,9 +6,9 @@
 #include "game/field_layout.h"
 #include "game/game_screen.h"
 #include "game/play_loop.h"
-#include "game/puzzle_field.h"
 #include "game/results.h"
 #include "game_test_env.h"
+#include "puzzle/puzzle_field.h"
 #include "ui/message_windows.h"
 
 namespace game_scenes {

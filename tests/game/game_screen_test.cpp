@@ -7,11 +7,11 @@
 
 #include "files/game_settings.h"
 #include "game/field_layout.h"
-#include "game/puzzle_field.h"
 #include "game_test_env.h"
 #include "graphics/graph.h"
 #include "graphics/pictures.h"
 #include "platform/headless/headless.h"
+#include "puzzle/puzzle_field.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "files/game_settings.h"
+#include "files/random.h"
 #include "files/text_table.h"
 #include "game/field_layout.h"
-#include "game/puzzle_field.h"
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
 #include "platform/headless/headless.h"
-#include "platform/random.h"
+#include "puzzle/puzzle_field.h"
 #include "scenario/scenario_run.h"
 #include "ui/window_test_support.h"
 

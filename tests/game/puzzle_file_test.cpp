@@ -1,5 +1,5 @@
 // Map, saved-game and autosave files: round trips, the text rule, the load results, the tables.
-#include "game/puzzle_file.h"
+#include "puzzle/puzzle_file.h"
 
 #include <stdio.h>
 #include <sys/stat.h>
@@ -8,9 +8,10 @@
 
 #include "files/files_test_env.h"
 #include "files/replacing_file.h"
-#include "game/cell_codes.h"
-#include "game/puzzle_field.h"
+#include "game/field_loading.h"
 #include "graphics/graph.h"
+#include "puzzle/cell_codes.h"
+#include "puzzle/puzzle_field.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // Importing text puzzles: started as a fresh map, the file's own picture kept, failures harmless.
-#include "game/puzzle_import.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "game/puzzle_field.h"
+#include "game/field_loading.h"
 #include "game_test_env.h"
+#include "puzzle/puzzle_field.h"
 
 namespace {
 

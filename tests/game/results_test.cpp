@@ -7,11 +7,11 @@
 
 #include "files/game_settings.h"
 #include "files/text_table.h"
-#include "game/puzzle_field.h"
 #include "game_test_env.h"
 #include "graphics/pictures.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
+#include "puzzle/puzzle_field.h"
 #include "scenario/scenario_run.h"
 #include "ui/message_windows.h"
 

@@ -7,9 +7,9 @@
 #include "files/config_file.h"
 #include "files/game_settings.h"
 #include "files/text_table.h"
-#include "game/cell_codes.h"
-#include "game/nonogram_solver.h"
 #include "graphics/graph.h"
+#include "puzzle/cell_codes.h"
+#include "puzzle/nonogram_solver.h"
 #include "scenario/scenario_run.h"
 #include "scenario/screen_facts.h"
 

@@ -8,9 +8,9 @@
 
 #include "files/date_time.h"
 #include "files/game_settings.h"
-#include "game/fair_field.h"
 #include "graphics/graph.h"
 #include "platform/headless/headless.h"
+#include "puzzle/fair_field.h"
 
 namespace {
 

@@ -1,0 +1,272 @@
+// The puzzle solver: lines narrowed until nothing changes, then a depth-first search.
+#include "puzzle/nonogram_solver.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "puzzle/line_solver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Cells = std::vector<CellOptions>;  // row by row
+
+enum class Propagation { Contradiction, Stable };
+
+class Solver {
+  public:
+    Solver(const NonogramClues& clues, Clock::time_point deadline)
+        : clues(clues), deadline(deadline), line(std::max(clues.columns, clues.rows)) {}
+
+    // Narrows the cells of every dirty line, and of the lines crossing what changed, until
+    // no line changes any more.
+    Propagation Propagate(Cells& cells, std::vector<uint8_t>& rowDirty,
+                          std::vector<uint8_t>& columnDirty) {
+        bool any = true;
+        while (any) {
+            any = false;
+            for (int row = 0; row < clues.rows; ++row) {
+                if (!rowDirty[row]) continue;
+                rowDirty[row] = 0;
+                CellOptions* first = &cells[static_cast<size_t>(row) * clues.columns];
+                std::copy(first, first + clues.columns, line.begin());
+                if (!lineSolver.Solve(clues.rowClues[row], std::span(line.data(), clues.columns))) {
+                    return Propagation::Contradiction;
+                }
+                for (int column = 0; column < clues.columns; ++column) {
+                    if (first[column] == line[column]) continue;
+                    first[column] = line[column];
+                    columnDirty[column] = 1;
+                    any = true;
+                }
+            }
+            for (int column = 0; column < clues.columns; ++column) {
+                if (!columnDirty[column]) continue;
+                columnDirty[column] = 0;
+                for (int row = 0; row < clues.rows; ++row) line[row] = At(cells, column, row);
+                if (!lineSolver.Solve(clues.columnClues[column],
+                                      std::span(line.data(), clues.rows))) {
+                    return Propagation::Contradiction;
+                }
+                for (int row = 0; row < clues.rows; ++row) {
+                    if (At(cells, column, row) == line[row]) continue;
+                    At(cells, column, row) = line[row];
+                    rowDirty[row] = 1;
+                    any = true;
+                }
+            }
+        }
+        return Propagation::Stable;
+    }
+
+    Propagation PropagateAll(Cells& cells) {
+        std::vector<uint8_t> rowDirty(clues.rows, 1), columnDirty(clues.columns, 1);
+        return Propagate(cells, rowDirty, columnDirty);
+    }
+
+    // Counts solutions below this state, stopping at two or at the deadline.
+    void Search(Cells cells) {
+        while (solutionsFound < 2 && !gaveUp) {
+            Cells black, white;
+            const int cell = Probe(cells, black, white);
+            if (cell == kContradiction || gaveUp) return;
+            if (cell == kAllDecided) {
+                Found(cells);
+                return;
+            }
+            Search(std::move(black));
+            if (solutionsFound >= 2 || gaveUp) return;
+            cells = std::move(white);
+        }
+    }
+
+    int solutionsFound = 0;
+    bool gaveUp = false;
+    Cells first;
+
+  private:
+    static constexpr int kContradiction = -2;
+    static constexpr int kAllDecided = -1;
+
+    // Tries every undecided cell both ways: a colour that contradicts decides the cell the
+    // other way, and what both colours lead to is decided, until no trial decides anything. Returns
+    // the cell to branch on, the one whose trials decide most (with both trial states), or
+    // kAllDecided, or kContradiction.
+    int Probe(Cells& cells, Cells& bestBlack, Cells& bestWhite) {
+        bool decidedSome = true;
+        int best = kAllDecided;
+        while (decidedSome) {
+            decidedSome = false;
+            best = kAllDecided;
+            long bestGain = -1;
+            const long known = Known(cells);
+            for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell) {
+                if (cells[cell] != kUnknownCell) continue;
+                if (Clock::now() >= deadline) {
+                    gaveUp = true;
+                    return kContradiction;
+                }
+                Cells black = cells, white = cells;
+                const bool blackFits = Assume(black, cell, kMayBeBlack);
+                const bool whiteFits = Assume(white, cell, kMayBeWhite);
+                if (!blackFits && !whiteFits) return kContradiction;
+                if (!blackFits || !whiteFits) {
+                    cells = std::move(blackFits ? black : white);
+                    decidedSome = true;
+                    continue;
+                }
+                // What both trials decide alike holds either way.
+                bool common = false;
+                for (size_t i = 0; i < cells.size(); ++i) {
+                    if (cells[i] == kUnknownCell && black[i] != kUnknownCell &&
+                        black[i] == white[i]) {
+                        cells[i] = black[i];
+                        common = true;
+                    }
+                }
+                if (common) {
+                    if (PropagateAll(cells) == Propagation::Contradiction) return kContradiction;
+                    decidedSome = true;
+                    continue;
+                }
+                const long gain = std::min(Known(black), Known(white)) - known;
+                if (!decidedSome && gain > bestGain) {
+                    bestGain = gain;
+                    best = cell;
+                    bestBlack = std::move(black);
+                    bestWhite = std::move(white);
+                }
+            }
+        }
+        return best;
+    }
+
+    static long Known(const Cells& cells) {
+        return std::count_if(cells.begin(), cells.end(),
+                             [](CellOptions c) { return c != kUnknownCell; });
+    }
+
+    CellOptions& At(Cells& cells, int column, int row) const {
+        return cells[static_cast<size_t>(row) * clues.columns + column];
+    }
+
+    bool Assume(Cells& cells, int cell, CellOptions colour) {
+        cells[cell] = colour;
+        std::vector<uint8_t> rowDirty(clues.rows, 0), columnDirty(clues.columns, 0);
+        rowDirty[cell / clues.columns] = 1;
+        columnDirty[cell % clues.columns] = 1;
+        return Propagate(cells, rowDirty, columnDirty) == Propagation::Stable;
+    }
+
+    void Found(const Cells& cells) {
+        if (solutionsFound++ == 0) first = cells;
+    }
+
+    const NonogramClues& clues;
+    Clock::time_point deadline;
+    LineSolver lineSolver;
+    Cells line;
+};
+
+bool AllDecided(const Cells& cells) {
+    return std::none_of(cells.begin(), cells.end(),
+                        [](CellOptions c) { return c == kUnknownCell; });
+}
+
+Picture PictureOf(const Cells& cells, int columns, int rows) {
+    Picture picture{columns, rows, std::vector<uint8_t>(cells.size())};
+    for (size_t i = 0; i < cells.size(); ++i) picture.cells[i] = cells[i] == kMayBeBlack ? 1 : 0;
+    return picture;
+}
+
+ClueLine RunsOf(const Picture& picture, bool row, int index) {
+    ClueLine clue;
+    const int length = row ? picture.columns : picture.rows;
+    int16_t run = 0;
+    for (int position = 0; position <= length; ++position) {
+        const bool black = position < length &&
+                           (row ? picture.Black(position, index) : picture.Black(index, position));
+        if (black) {
+            ++run;
+        } else if (run > 0) {
+            clue.push_back(run);
+            run = 0;
+        }
+    }
+    return clue;
+}
+
+bool CluesAreSound(const NonogramClues& clues) {
+    return clues.columns > 0 && clues.rows > 0 &&
+           static_cast<int>(clues.columnClues.size()) == clues.columns &&
+           static_cast<int>(clues.rowClues.size()) == clues.rows;
+}
+
+}  // namespace
+
+SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds timeLimit) {
+    SolveReport report;
+    if (!CluesAreSound(clues)) {
+        report.outcome = SolveOutcome::NoSolution;
+        return report;
+    }
+    Solver solver(clues, Clock::now() + timeLimit);
+    Cells cells(static_cast<size_t>(clues.columns) * clues.rows, kUnknownCell);
+    if (solver.PropagateAll(cells) == Propagation::Contradiction) {
+        report.outcome = SolveOutcome::NoSolution;
+        return report;
+    }
+    if (AllDecided(cells)) {
+        report.outcome = SolveOutcome::Unique;
+        report.lineLogicSuffices = true;
+        report.solution = PictureOf(cells, clues.columns, clues.rows);
+        return report;
+    }
+    solver.Search(std::move(cells));
+    if (solver.solutionsFound > 0) {
+        report.solution = PictureOf(solver.first, clues.columns, clues.rows);
+    }
+    if (solver.solutionsFound >= 2) {
+        report.outcome = SolveOutcome::Several;
+    } else if (solver.gaveUp) {
+        report.outcome = SolveOutcome::GaveUp;
+    } else {
+        report.outcome =
+            solver.solutionsFound == 1 ? SolveOutcome::Unique : SolveOutcome::NoSolution;
+    }
+    return report;
+}
+
+bool SolvableByLineLogic(const NonogramClues& clues) {
+    if (!CluesAreSound(clues)) return false;
+    Solver solver(clues, Clock::time_point::max());
+    Cells cells(static_cast<size_t>(clues.columns) * clues.rows, kUnknownCell);
+    return solver.PropagateAll(cells) == Propagation::Stable && AllDecided(cells);
+}
+
+NonogramClues CluesOfPicture(const Picture& picture) {
+    NonogramClues clues{picture.columns, picture.rows, {}, {}};
+    for (int column = 0; column < picture.columns; ++column) {
+        clues.columnClues.push_back(RunsOf(picture, false, column));
+    }
+    for (int row = 0; row < picture.rows; ++row)
+        clues.rowClues.push_back(RunsOf(picture, true, row));
+    return clues;
+}
+
+NonogramClues CluesOfField() {
+    NonogramClues clues{puzzleField.columnCount, puzzleField.rowCount, {}, {}};
+    for (int column = 0; column < clues.columns; ++column) {
+        clues.columnClues.push_back(ComputeClueLine(LineKind::Column, column));
+    }
+    for (int row = 0; row < clues.rows; ++row) {
+        clues.rowClues.push_back(ComputeClueLine(LineKind::Row, row));
+    }
+    return clues;
+}
+
+bool PictureMatchesClues(const Picture& picture, const NonogramClues& clues) {
+    const NonogramClues own = CluesOfPicture(picture);
+    return own.columns == clues.columns && own.rows == clues.rows &&
+           own.columnClues == clues.columnClues && own.rowClues == clues.rowClues;
+}

@@ -1,0 +1,54 @@
+// The puzzle solver: line logic over rows and columns, then a search for a second solution.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "puzzle/puzzle_field.h"
+
+// The clues of a puzzle of any size; runs are positive, an empty line has an empty clue.
+struct NonogramClues {
+    int columns = 0;
+    int rows = 0;
+    std::vector<ClueLine> columnClues;  // first cell at the top
+    std::vector<ClueLine> rowClues;     // first cell at the left
+};
+
+// A black-and-white picture, row by row: black(column, row) is cells[row * columns + column].
+struct Picture {
+    int columns = 0;
+    int rows = 0;
+    std::vector<uint8_t> cells;  // 1 black, 0 white
+    bool Black(int column, int row) const {
+        return cells[static_cast<size_t>(row) * columns + column] != 0;
+    }
+};
+
+enum class SolveOutcome {
+    NoSolution,
+    Unique,
+    Several,  // at least two
+    GaveUp,   // the time limit passed first
+};
+
+struct SolveReport {
+    SolveOutcome outcome = SolveOutcome::GaveUp;
+    // Line logic alone decided every cell (and found the one solution).
+    bool lineLogicSuffices = false;
+    // The solution, or the first one found when there are several.
+    Picture solution;
+};
+
+// Whether a field with these clues has no solution, one or more; searches no further than
+// `timeLimit` allows.
+SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds timeLimit);
+
+// Line logic only: true when it decides every cell. Cheaper than the full solve.
+bool SolvableByLineLogic(const NonogramClues& clues);
+
+// Clues of a picture, and of the live field's solution.
+NonogramClues CluesOfPicture(const Picture& picture);
+NonogramClues CluesOfField();
+// Whether the picture has exactly these clues.
+bool PictureMatchesClues(const Picture& picture, const NonogramClues& clues);
