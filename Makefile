@@ -59,7 +59,8 @@ play: build-game
 
 # PREFIX=$$HOME/.local needs no root; a prefix the user cannot write is installed with sudo.
 install: build-game
-	cmake --build build-game -j $(JOBS) --target cerebrix cerebrix-solve desktop_icons manual
+	cmake --build build-game -j $(JOBS) --target cerebrix cerebrix-solve desktop_icons manual \
+	  starter_maps
 	@if mkdir -p "$(PREFIX)" 2>/dev/null && [ -w "$(PREFIX)" ]; then \
 	  cmake --install build-game; \
 	else \
@@ -92,9 +93,12 @@ FUZZ_SECONDS ?= 600
 fuzz-long: fuzzers
 	tools/developer/fuzz_long.sh $(FUZZ_SECONDS) $(JOBS)
 
-# Debian's emscripten links only with its JavaScript parser on the node path.
-web: deps-web
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S cmake/web -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Debian's emscripten links only with its JavaScript parser on the node path. The starter maps
+# built into the module are written by the game's own writer, in the native game build.
+web: deps-web build-game
+	cmake --build build-game -j $(JOBS) --target starter_maps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S cmake/web -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DCEREBRIX_STARTER_MAPS=$(CURDIR)/build-game/maps >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
 
 # The page served locally and played in headless Chromium; the headless program draws the references.

@@ -40,7 +40,10 @@ add_custom_command(
 add_custom_target(desktop_icons ALL DEPENDS ${_icons})
 install(DIRECTORY ${_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-# The manual pages follow the usage tables that --help prints.
+# The starter maps, which a --home start copies into the data folder.
+install(FILES ${CEREBRIX_MAP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/cerebrix/maps)
+
+# The manual pages follow the usage tables that --help prints, and list the starter maps.
 add_executable(mangen tools/generators/mangen.cpp)
 target_include_directories(mangen PRIVATE src ${GENERATED_DIR})
 target_link_libraries(mangen PRIVATE cerebrix_flags)
@@ -48,8 +51,8 @@ set(_manual ${CMAKE_BINARY_DIR}/man/cerebrix.6 ${CMAKE_BINARY_DIR}/man/cerebrix-
 add_custom_command(
   OUTPUT ${_manual}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND mangen ${CMAKE_BINARY_DIR}/man ${CEREBRIX_RELEASE_DATE}
-  DEPENDS mangen
+  COMMAND mangen ${CMAKE_BINARY_DIR}/man ${CEREBRIX_RELEASE_DATE} ${CEREBRIX_MAPS_INDEX}
+  DEPENDS mangen ${CEREBRIX_MAPS_INDEX}
   COMMENT "Writing the manual pages"
   VERBATIM)
 add_custom_target(manual ALL DEPENDS ${_manual})

@@ -87,7 +87,7 @@ LoadOutcome ReportImport(ImportReport report) {
 }  // namespace
 
 std::optional<std::string> AskFileName(const char* title, const char* extension,
-                                       const mBitmap* picture) {
+                                       const mBitmap* picture, FileNameUse use) {
     fileNameEdit.SetText("");
     const auto answer = static_cast<ConfirmAnswer>(fileNameWindow.ShowWithPicture(
         0, 0, title, textTable.typeFileName, 2, textTable.confirmLabels.data(), picture));
@@ -95,7 +95,7 @@ std::optional<std::string> AskFileName(const char* title, const char* extension,
     std::string name = fileNameEdit.text;
     if (name.find('.') == std::string::npos) {
         name += extension;
-    } else {
+    } else if (use != FileNameUse::Load || !IsPuzzleTextName(name)) {
         Notice(title, textTable.extensionNotNecessary, kIconWarning);
     }
     return name;
@@ -106,8 +106,9 @@ LoadOutcome RunLoadFlow() {
                                                   textTable.loadKindLabels, kIconInfo);
     if (kind != LoadKindAnswer::Map && kind != LoadKindAnswer::Game) return LoadOutcome::Cancelled;
     const bool map = kind == LoadKindAnswer::Map;
-    const std::optional<std::string> name = AskFileName(
-        textTable.loadFile, map ? kMapExtension : kSaveExtension, &Picture(kPictureLoad));
+    const std::optional<std::string> name =
+        AskFileName(textTable.loadFile, map ? kMapExtension : kSaveExtension,
+                    &Picture(kPictureLoad), FileNameUse::Load);
     if (!name) return LoadOutcome::Cancelled;
     // A ".non" or ".txt" name is a puzzle kept as text, whichever kind was asked for.
     if (IsPuzzleTextName(*name)) return ReportImport(ImportPuzzleFile(*name));
@@ -120,9 +121,9 @@ LoadOutcome RunRestoreFlow() {
 
 void RunSaveFlow() {
     const bool map = editorMode != 0;
-    const std::optional<std::string> name =
-        AskFileName(map ? textTable.saveMap : textTable.saveGame,
-                    map ? kMapExtension : kSaveExtension, &Picture(kPictureSave));
+    const std::optional<std::string> name = AskFileName(
+        map ? textTable.saveMap : textTable.saveGame, map ? kMapExtension : kSaveExtension,
+        &Picture(kPictureSave), FileNameUse::Save);
     if (!name) return;
     if (map ? SaveMap(*name) : SaveGame(*name)) {
         Notice(textTable.title, textTable.savedOk, kIconInfo);

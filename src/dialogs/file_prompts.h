@@ -6,10 +6,14 @@
 
 class mBitmap;
 
+// What the name is asked for: at Load a ".non" or ".txt" name needs its extension.
+enum class FileNameUse { Save, Load };
+
 // Asks for a file name in the file-name window; nothing when not answered with "OK". A name
-// without a "." gets `extension` appended; one with a "." is kept after a note.
+// without a "." gets `extension` appended; one with a "." is kept after a note, except a
+// puzzle kept as text at Load, whose extension says what it is.
 std::optional<std::string> AskFileName(const char* title, const char* extension,
-                                       const mBitmap* picture);
+                                       const mBitmap* picture, FileNameUse use);
 
 enum class LoadOutcome {
     Loaded,     // a file was read: the game starts with it

@@ -6,6 +6,10 @@
 #include "platform/web/web_page.h"
 #include "shell/program.h"
 
+namespace {
+constexpr char kEmbeddedMaps[] = "/usr/share/cerebrix/maps";
+}
+
 int main(int argc, char** argv) {
     int status = 2;
     if (!platform::PageEnvironment().adapter) {
@@ -16,8 +20,10 @@ int main(int argc, char** argv) {
         if (!web_start_storage(home != nullptr && home[0] == '/' ? home : "/home/web_user")) {
             std::fprintf(stderr, "cerebrix: the browser keeps no files here; nothing is saved\n");
         }
-        // A first visit speaks the browser's language (the page sets LANG from it).
-        status = CerebrixMain(argc, argv, {}, FirstStartLanguage::FromLocale);
+        // A first visit speaks the browser's language (the page sets LANG from it), and is
+        // offered the maps built into the module (cmake/web).
+        status = CerebrixMain(argc, argv, {}, FirstStartLanguage::FromLocale,
+                              ShippedMaps{kEmbeddedMaps, true});
     }
     std::exit(status);
 }

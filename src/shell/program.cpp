@@ -41,7 +41,7 @@ constexpr int kWindowIconSize = 64;
 }  // namespace
 
 int CerebrixMain(int argc, char** argv, std::string_view environmentFault,
-                 FirstStartLanguage firstStart) {
+                 FirstStartLanguage firstStart, const ShippedMaps& shipped) {
     LongOptions options = TakeLongOptions(argc, argv);
     if (options.help) {
         PrintHelp(stdout);
@@ -65,6 +65,8 @@ int CerebrixMain(int argc, char** argv, std::string_view environmentFault,
         firstStart = FirstStartLanguage::FromLocale;
     }
     if (!PassesOsVersionTest()) return kExitRefusedSystem;
+    // Without --home the program keeps to the current folder as the original did.
+    if (options.home || shipped.withoutHome) OfferStarterMaps(shipped.folder, ".");
     platform::SetQuitHandler(LeaveOnQuitRequest);
     const std::vector<uint8_t> icon = AppIconRgba(kWindowIconSize);
     platform::SetWindowIcon(icon.data(), kWindowIconSize);

@@ -60,37 +60,50 @@ class FilePromptsTest : public game_test::GameTest {
 };
 
 TEST_F(FilePromptsTest, DefaultExtensionOnlyWithoutADot) {
+    constexpr FileNameUse kSave = FileNameUse::Save;
+    constexpr FileNameUse kLoad = FileNameUse::Load;
     const struct {
         const char* typed;
+        FileNameUse use;
         const char* name;
         bool note;
     } cases[] = {
-        {"PUZZLE1", "PUZZLE1.map", false},
-        {"PUZZLE1.MAP", "PUZZLE1.MAP", true},
-        {"maps.d/first", "maps.d/first", true},
-        {"", ".map", false},
+        {"PUZZLE1", kSave, "PUZZLE1.map", false},
+        {"PUZZLE1.MAP", kSave, "PUZZLE1.MAP", true},
+        {"maps.d/first", kSave, "maps.d/first", true},
+        {"", kSave, ".map", false},
+        // At Load the extension of a puzzle kept as text is what makes it one: no note.
+        {"clues.non", kLoad, "clues.non", false},
+        {"PEER.TXT", kLoad, "PEER.TXT", false},
+        {"cat.map", kLoad, "cat.map", true},
+        {"clues.non.bak", kLoad, "clues.non.bak", true},
+        {"clues.non", kSave, "clues.non", true},
+        {"cat", kLoad, "cat.map", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         messageWindow.message->text = nullptr;
+        messageWindow.title = nullptr;
         std::string script = "wait 50\n";
         if (*c.typed) script += std::string("type ") + c.typed + "\n";
         script += "key enter\n";
         if (c.note) script += "wait 300\nkey enter\n";
         Play(script);
-        const auto name = AskFileName(textTable.saveMap, kMapExtension, &Picture(kPictureSave));
+        const char* title = c.use == kLoad ? textTable.loadFile : textTable.saveMap;
+        const auto name = AskFileName(title, kMapExtension, &Picture(kPictureSave), c.use);
         ASSERT_TRUE(name.has_value());
         EXPECT_EQ(*name, c.name);
         EXPECT_EQ(LastMessage() == textTable.extensionNotNecessary, c.note);
         if (c.note) {
-            EXPECT_EQ(messageWindow.title, textTable.saveMap);
+            EXPECT_EQ(messageWindow.title, title);
         }
     }
 }
 
 TEST_F(FilePromptsTest, CancelGivesNoName) {
     Play("wait 50\ntype x\nkey esc\n");
-    EXPECT_FALSE(AskFileName(textTable.loadFile, kSaveExtension, &Picture(kPictureLoad)));
+    EXPECT_FALSE(
+        AskFileName(textTable.loadFile, kSaveExtension, &Picture(kPictureLoad), FileNameUse::Load));
 }
 
 TEST_F(FilePromptsTest, EditorSavesAMapUnderTheTypedName) {

@@ -43,6 +43,14 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
+// The starter maps the build wrote.
+std::set<std::string> StarterMaps() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(CEREBRIX_BINARY_DIR) / "maps"))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 // The build tree installed into a temporary prefix, removed when the test ends.
 class Installed : public ::testing::Test {
   protected:
@@ -82,6 +90,7 @@ TEST_F(Installed, TreeHoldsTheProgramsDesktopFilesIconsAndManualsAndNothingElse)
         "share/man/man6/cerebrix-solve.6",
     };
     for (int size : kIconSizes) expected.insert(IconPath(size));
+    for (const std::string& map : StarterMaps()) expected.insert("share/cerebrix/maps/" + map);
     EXPECT_EQ(FilesUnder(prefix), expected);
     for (const char* program : {"bin/cerebrix", "bin/cerebrix-solve"})
         EXPECT_EQ(access((prefix / program).c_str(), X_OK), 0) << program;
@@ -93,6 +102,10 @@ TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
     EXPECT_NE(entry.find("\nExec=cerebrix --home\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nCategories=Game;LogicGame;\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=" CEREBRIX_APP_ID "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nActions=fair;\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\n[Desktop Action fair]\nName=Fair puzzles\n"), std::string::npos)
+        << entry;
+    EXPECT_NE(entry.find("\nExec=cerebrix --home -fair\n"), std::string::npos) << entry;
 
     if (!support::OnPath("desktop-file-validate") || !support::OnPath("appstreamcli"))
         GTEST_SKIP() << "needs desktop-file-validate and appstreamcli";
@@ -132,9 +145,10 @@ TEST_F(Installed, ManualPagesRenderCleanlyWithEverySection) {
     };
     const Page pages[] = {
         {"cerebrix.6",
-         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT", "FILES", "EXIT STATUS",
-          "SEE ALSO"},
-         {"-cFILE", "--home", "XDG_DATA_HOME", "DEFAULT.CFG", "255", "cerebrix-solve(6)"}},
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT", "FILES", "MAPS",
+          "EXIT STATUS", "SEE ALSO"},
+         {"-cFILE", "--home", "XDG_DATA_HOME", "DEFAULT.CFG", "255", "share/cerebrix/maps",
+          "heart (5 x 5)", "cerebrix-solve(6)"}},
         {"cerebrix-solve.6",
          {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "SEE ALSO"},
          {"cerebrix-solve [--limit SECONDS] FILE...", "--limit SECONDS", "10x10:2/1.1/...",
@@ -215,6 +229,9 @@ TEST_F(Installed, ProgramWithHomeKeepsItsFilesInTheDataFolderAndNoneInTheCurrent
             if (entry.path().extension() == ".asv") ++autosaves;
     EXPECT_EQ(autosaves, 1);
     EXPECT_TRUE(fs::is_empty(current));
+    // The first start with --home brought the installed maps in.
+    for (const std::string& map : StarterMaps())
+        EXPECT_EQ(ReadText(data / map), ReadText(prefix / "share/cerebrix/maps" / map)) << map;
 }
 
 }  // namespace

@@ -61,10 +61,9 @@ std::vector<uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-// "Load", "Map", the name, and the note that a name with a dot needs no extension.
+// "Load", "Map" and the name; a puzzle kept as text needs its extension, so no note comes.
 std::string LoadByName(const std::string& name) {
-    return "wait 50\n" + kLoad + "key enter\nwait 50\ntype " + name +
-           "\nkey enter\nwait 300\nkey enter\nwait 100\n";
+    return "wait 50\n" + kLoad + "key enter\nwait 50\ntype " + name + "\nkey enter\nwait 300\n";
 }
 
 bool Shows(const Shot& shot, const char* text) {

@@ -50,7 +50,9 @@ Result Folder::Run(const std::string& script, const Options& options) const {
     const fs::path errorFile = base / "stderr.txt";
     std::ofstream(scriptFile) << script;
 
-    std::vector<std::string> argv = {std::string(CEREBRIX_BINARY_DIR) + "/cerebrix-headless",
+    std::vector<std::string> argv = {options.program.empty()
+                                         ? std::string(CEREBRIX_BINARY_DIR) + "/cerebrix-headless"
+                                         : options.program,
                                      "--script", scriptFile.string(), "--shots", base.string()};
     if (!options.time.empty()) {
         argv.push_back("--time");

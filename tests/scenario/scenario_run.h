@@ -10,6 +10,7 @@
 namespace scenario {
 
 struct Options {
+    std::string program = {};            // the headless program to run; empty for the build's
     std::vector<std::string> args = {};  // program arguments (after --)
     std::string adapter = {};            // CEREBRIX_ADAPTER; empty leaves it unset
     std::string time = {};               // --time; empty for the default

@@ -1,9 +1,12 @@
 // Writes the manual pages cerebrix.6 and cerebrix-solve.6 from the tables that --help prints.
 //
-// usage: mangen FOLDER DATE
+// usage: mangen FOLDER DATE [MAPS_INDEX]
+//
+// MAPS_INDEX is mapgen's list of the starter maps, one "NAME COLUMNS ROWS SWITCH TITLE" a line.
 #include <cstdio>
 #include <fstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -42,8 +45,30 @@ void Section(std::ofstream& out, std::string_view title, std::string_view note,
     }
 }
 
+// The starter maps, from mapgen's index: how to play one, then a paragraph each.
+void MapsSection(std::ofstream& out, const char* indexFile) {
+    if (indexFile == nullptr) return;
+    std::ifstream index(indexFile);
+    out << ".SH MAPS\n"
+        << Roff(
+               "These picture maps are installed in share/cerebrix/maps and copied into the data "
+               "folder at the first start with --home, never over a file of the same name. Load, "
+               "Map and the name plays one; the larger ones need the screen mode named beside "
+               "them.")
+        << "\n";
+    for (std::string line; std::getline(index, line);) {
+        std::istringstream words(line);
+        std::string name, columns, rows, mode, title;
+        words >> name >> columns >> rows >> mode;
+        std::getline(words >> std::ws, title);
+        out << ".TP\n\\fB" << Roff(name) << "\\fR (" << columns << " x " << rows;
+        if (mode != "-") out << ", \\fB" << Roff(mode) << "\\fR";
+        out << ")\n" << Roff(title) << "\n";
+    }
+}
+
 // The page of the game itself.
-void WriteGamePage(std::ofstream& out, const char* date) {
+void WriteGamePage(std::ofstream& out, const char* date, const char* mapsIndex) {
     out << kGeneratedNote << ".TH CEREBRIX 6 \"" << date << "\" \"Cerebrix " << kVersionText
         << "\" \"Games\"\n"
         << ".SH NAME\ncerebrix \\- " << Roff(kUsageSummary) << "\n"
@@ -62,12 +87,13 @@ void WriteGamePage(std::ofstream& out, const char* date) {
     Section(out, "OPTIONS", kUsageSwitchNote, kUsageSwitches);
     Section(out, "ENVIRONMENT", "", kUsageEnvironment);
     Section(out, "FILES", kUsageFilesNote, kUsageFiles);
+    MapsSection(out, mapsIndex);
     Section(out, "EXIT STATUS", "", kUsageExitStatuses);
     out << ".SH SEE ALSO\n\\fBcerebrix\\-solve\\fR(6)\n";
 }
 
 // The page of the puzzle checker.
-void WriteSolvePage(std::ofstream& out, const char* date) {
+void WriteSolvePage(std::ofstream& out, const char* date, const char* /*mapsIndex*/) {
     out << kGeneratedNote << ".TH CEREBRIX\\-SOLVE 6 \"" << date << "\" \"Cerebrix " << kVersionText
         << "\" \"Games\"\n"
         << ".SH NAME\ncerebrix\\-solve \\- " << Roff(kSolveSummary) << "\n"
@@ -79,10 +105,10 @@ void WriteSolvePage(std::ofstream& out, const char* date) {
     out << ".SH SEE ALSO\n\\fBcerebrix\\fR(6)\n";
 }
 
-bool WritePage(const std::string& path, void (*write)(std::ofstream&, const char*),
-               const char* date) {
+bool WritePage(const std::string& path, void (*write)(std::ofstream&, const char*, const char*),
+               const char* date, const char* mapsIndex) {
     std::ofstream out(path);
-    write(out, date);
+    write(out, date, mapsIndex);
     out.close();
     if (!out) std::fprintf(stderr, "mangen: cannot write %s\n", path.c_str());
     return static_cast<bool>(out);
@@ -91,12 +117,13 @@ bool WritePage(const std::string& path, void (*write)(std::ofstream&, const char
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: mangen FOLDER DATE\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: mangen FOLDER DATE [MAPS_INDEX]\n");
         return 2;
     }
     const std::string folder = argv[1];
-    const bool game = WritePage(folder + "/cerebrix.6", WriteGamePage, argv[2]);
-    const bool solve = WritePage(folder + "/cerebrix-solve.6", WriteSolvePage, argv[2]);
+    const char* mapsIndex = argc == 4 ? argv[3] : nullptr;
+    const bool game = WritePage(folder + "/cerebrix.6", WriteGamePage, argv[2], mapsIndex);
+    const bool solve = WritePage(folder + "/cerebrix-solve.6", WriteSolvePage, argv[2], mapsIndex);
     return game && solve ? 0 : 1;
 }

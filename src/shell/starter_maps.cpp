@@ -1,0 +1,89 @@
+// The shipped maps offered to the player's folder: each once, never over a file of its name.
+#include "shell/starter_maps.h"
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "files/regular_file.h"
+#include "files/replacing_file.h"
+#include "platform/program_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> ReadOffered(const fs::path& list) {
+    std::set<std::string> names;
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) names.insert(line);
+    return names;
+}
+
+bool WriteOffered(const fs::path& list, const std::set<std::string>& names) {
+    ReplacingFile file(list.string());
+    for (const std::string& name : names) {
+        file.PutBytes(name.data(), name.size());
+        file.PutByte('\n');
+    }
+    return file.Commit();
+}
+
+// The shipped maps by name, in order; none when the folder cannot be read.
+std::set<std::string> ShippedNames(const fs::path& from) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (it->path().extension() == ".map" && name.find('\n') == std::string::npos &&
+            it->is_regular_file(ec))
+            names.insert(name);
+    }
+    return names;
+}
+
+// Creates `to` with the bytes of `from`; `to` must not exist, and a failed copy leaves none.
+bool CopyAsNew(const fs::path& from, const fs::path& to) {
+    std::string bytes;
+    if (!ReadRegularFile(from.string(), bytes)) return false;
+    std::FILE* out = std::fopen(to.c_str(), "wbx");
+    if (out == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const bool closed = std::fclose(out) == 0;
+    if (written && closed) return true;
+    std::error_code ignored;
+    fs::remove(to, ignored);
+    return false;
+}
+
+}  // namespace
+
+ShippedMaps InstalledMaps() {
+    const fs::path programs = platform::ProgramFolder();
+    if (programs.empty()) return {};
+    return {programs.parent_path() / "share" / "cerebrix" / "maps", false};
+}
+
+int OfferStarterMaps(const fs::path& from, const fs::path& to) {
+    if (from.empty()) return 0;
+    const std::set<std::string> shipped = ShippedNames(from);
+    if (shipped.empty()) return 0;
+    const fs::path list = to / kOfferedMapsList;
+    std::set<std::string> offered = ReadOffered(list);
+    const size_t offeredBefore = offered.size();
+    int copied = 0;
+    for (const std::string& name : shipped) {
+        if (offered.count(name) != 0) continue;
+        std::error_code ec;
+        const bool taken = fs::exists(fs::symlink_status(to / name, ec));
+        if (!taken && !CopyAsNew(from / name, to / name)) continue;
+        if (!taken) ++copied;
+        offered.insert(name);
+    }
+    if (offered.size() != offeredBefore) WriteOffered(list, offered);
+    return copied;
+}
