@@ -4,8 +4,8 @@ JOBS ?= $(shell nproc)
 GAME_PACKAGES := cmake g++ make libsdl2-dev libx11-dev libpng-dev
 # The tests, tools and packaging besides: `make test` gets these too.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev \
-	xvfb xauth xdotool x11-apps clang libclang-rt-dev clang-format clang-tidy \
-	desktop-file-utils appstream groff-base dpkg-dev file sgt-puzzles
+	xvfb xauth xdotool x11-apps x11-utils clang libclang-rt-dev clang-format clang-tidy \
+	desktop-file-utils appstream groff-base dpkg-dev file lintian sgt-puzzles
 PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES)
 # The browser build and its test: the compiler, the linker's parser, the browser and its driver,
 # and the browser's setuid sandbox for a user where namespaces are not allowed (containers).

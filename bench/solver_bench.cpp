@@ -1,10 +1,11 @@
-// Costs of the solver: peer-generated 30 x 30 puzzles, and finding a fair field at three sizes.
+// Costs of the solver: peer-generated 30 x 30 puzzles, and making fair fields beside the peer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -75,38 +76,72 @@ void ClockAtSecond(int n) {
     headless::Reset(setup);
 }
 
+// Arguments: columns, rows, percent; or a square side and percent.
 void UseFieldSize(const benchmark::State& state) {
+    const bool square = state.range(2) == 0;
     gameSettings.columns = static_cast<int16_t>(state.range(0));
-    gameSettings.rows = static_cast<int16_t>(state.range(0));
-    gameSettings.percent = static_cast<int16_t>(state.range(1));
+    gameSettings.rows = static_cast<int16_t>(square ? state.range(0) : state.range(1));
+    gameSettings.percent = static_cast<int16_t>(square ? state.range(1) : state.range(2));
 }
 
 // One fair field per iteration with the game's time bound; found_percent is the share of
-// searches that found a fair field before the bound.
+// searches that made a fair field before the bound, rounds the line logic runs of each.
 void BM_FairField(benchmark::State& state) {
     UseFieldSize(state);
     std::vector<double> times;
-    long drawn = 0, found = 0;
+    long rounds = 0, found = 0;
     for (auto _ : state) {
         ClockAtSecond(static_cast<int>(times.size()));
         const Clock::time_point start = Clock::now();
         const FairSearch search = CreateFairField();
         times.push_back(MicrosecondsSince(start) / 1000);
-        drawn += search.fieldsDrawn;
+        rounds += search.rounds;
         found += search.found ? 1 : 0;
     }
     state.counters["found_percent"] =
         100.0 * static_cast<double>(found) / static_cast<double>(times.size());
+    state.counters["mean_ms"] =
+        std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
     state.counters["median_ms"] = Percentile(times, 0.5);
     state.counters["p90_ms"] = Percentile(times, 0.9);
-    state.counters["fields_drawn"] = static_cast<double>(drawn) / static_cast<double>(times.size());
+    state.counters["rounds"] = static_cast<double>(rounds) / static_cast<double>(times.size());
     DiscardField();
 }
 BENCHMARK(BM_FairField)
-    ->Args({10, 65})
-    ->Args({25, 50})
-    ->Args({40, 50})
+    ->Args({10, 65, 0})
+    ->Args({20, 50, 0})
+    ->Args({30, 50, 0})
+    ->Args({40, 50, 0})
+    ->Args({42, 43, 1})
+    ->Args({42, 43, 10})
+    ->Args({42, 43, 50})
+    ->Args({42, 43, 90})
+    ->Args({42, 43, 99})
     ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+// The peer generator beside it: `sgt-pattern --generate N` whole, a puzzle's share of it.
+void BM_PeerFairField(benchmark::State& state) {
+    const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(0));
+    const int count = static_cast<int>(state.range(1));
+    double milliseconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (support::GeneratePatterns(count, size).size() != static_cast<size_t>(count)) {
+            state.SkipWithError("the peer generator is not installed");
+            return;
+        }
+        milliseconds += MicrosecondsSince(start) / 1000;
+    }
+    state.counters["mean_ms"] =
+        milliseconds / static_cast<double>(count) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PeerFairField)
+    ->Args({20, 400})
+    ->Args({30, 100})
+    ->Args({40, 20})
+    ->Iterations(3)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // Random fields as the original draws them: the share line logic solves (so uniquely).

@@ -2,6 +2,8 @@
 set(CEREBRIX_CREATOR_NAME "The Cerebrix team" CACHE STRING "Creator shown in the About box")
 set(CEREBRIX_CONTACT_ADDRESS "cerebrix@example.org" CACHE STRING "Support contact written to error.log")
 set(CEREBRIX_SCRAMBLE_KEY "Qz7#mKp" CACHE STRING "Key text of the password store (7 printable characters)")
+# The desktop id: the menu entry's, the icons' and metainfo's names and the window's class.
+set(CEREBRIX_APP_ID org.example.cerebrix)
 set(CEREBRIX_PASSWORD_RESET_CODE "LANTERNS" CACHE STRING "Reset code of the password store (8 upper-case letters)")
 
 string(LENGTH "${CEREBRIX_SCRAMBLE_KEY}" _cerebrix_key_length)

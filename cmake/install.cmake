@@ -4,8 +4,15 @@ include(GNUInstallDirs)
 # The version is the program's own version text, which its files carry.
 file(STRINGS ${CMAKE_SOURCE_DIR}/src/files/game_settings.h _version_line REGEX "kVersionText\\[\\] = ")
 string(REGEX REPLACE ".*\"([0-9.]+)\".*" "\\1" CEREBRIX_VERSION "${_version_line}")
-set(CEREBRIX_RELEASE_DATE 2026-12-24)
-set(CEREBRIX_APP_ID org.example.cerebrix)
+# The release and its date are the newest heading of the change notes, NEWS.md.
+file(STRINGS ${CMAKE_SOURCE_DIR}/NEWS.md _release_heading REGEX "^## " LIMIT_COUNT 1)
+if(NOT _release_heading MATCHES "^## ([0-9.]+), ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
+  message(FATAL_ERROR "NEWS.md: the first release heading must read \"## VERSION, YYYY-MM-DD\"")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL CEREBRIX_VERSION)
+  message(FATAL_ERROR "NEWS.md describes ${CMAKE_MATCH_1} first, the program is ${CEREBRIX_VERSION}")
+endif()
+set(CEREBRIX_RELEASE_DATE ${CMAKE_MATCH_2})
 set(CEREBRIX_HOMEPAGE "https://example.org/cerebrix" CACHE STRING "Home page the metainfo names")
 set(CEREBRIX_ICON_SIZES 16 32 48 64 128 256)
 
@@ -63,5 +70,5 @@ if(TARGET cerebrix_tests)
   add_dependencies(cerebrix_tests desktop_icons manual)
   target_compile_definitions(cerebrix_tests PRIVATE
     CEREBRIX_CMAKE_COMMAND="${CMAKE_COMMAND}" CEREBRIX_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}"
-    CEREBRIX_APP_ID="${CEREBRIX_APP_ID}")
+    CEREBRIX_APP_ID="${CEREBRIX_APP_ID}" CEREBRIX_VERSION="${CEREBRIX_VERSION}")
 endif()

@@ -87,6 +87,7 @@ void DelayMs(int ms);
 struct OsVersion {
     int major = 0, minor = 0, oem = 0;
 };
+// Fixed DOS values (6.22, OEM 255), the same on every host and in every backend.
 OsVersion GetOsVersion();
 
 // ---- Quit request --------------------------------------------------------

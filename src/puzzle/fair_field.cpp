@@ -1,20 +1,38 @@
-// Fair fields: the generator's fields in turn until line logic decides every cell of one.
+// Fair fields: the generator's field, then changed where line logic stalls.
 #include "puzzle/fair_field.h"
 
+#include <random>
+
+#include "files/game_settings.h"
+#include "files/random.h"
+#include "puzzle/fair_picture.h"
 #include "puzzle/nonogram_solver.h"
 #include "puzzle/puzzle_field.h"
 
 uint8_t fairFields = 0;
 
 FairSearch CreateFairField(std::chrono::milliseconds searchTime) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + searchTime;
+    const auto deadline = std::chrono::steady_clock::now() + searchTime;
     CreateField(true);
-    FairSearch search{1, SolvableByLineLogic(CluesOfField())};
-    while (!search.found && Clock::now() < deadline) {
-        DrawNextSolution();
-        ++search.fieldsDrawn;
-        search.found = SolvableByLineLogic(CluesOfField());
+    const int columns = puzzleField.columnCount, rows = puzzleField.rowCount;
+    Picture picture{columns, rows, std::vector<uint8_t>(static_cast<size_t>(columns) * rows)};
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            picture.cells[static_cast<size_t>(row) * columns + column] =
+                puzzleField.solution[column][row];
+        }
     }
-    return search;
+    // Seeded from the program's generator after the draw, so a fixed clock repeats the field.
+    std::mt19937 random(static_cast<unsigned>(Random()) << 15 | static_cast<unsigned>(Random()));
+    const FairRepair repair = MakePictureFair(
+        picture, FairBlackCount(columns * rows, gameSettings.percent), random, deadline);
+    if (repair.fair) {
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < rows; ++row) {
+                puzzleField.solution[column][row] =
+                    picture.cells[static_cast<size_t>(row) * columns + column];
+            }
+        }
+    }
+    return {repair.rounds, repair.fair};
 }

@@ -1,4 +1,4 @@
-// Fair fields: random fields drawn again until line logic alone solves one.
+// Fair fields: random fields changed until line logic alone solves them.
 #pragma once
 
 #include <chrono>
@@ -12,10 +12,11 @@ extern uint8_t fairFields;
 inline constexpr std::chrono::milliseconds kFairSearchTime{250};
 
 struct FairSearch {
-    int fieldsDrawn = 0;
-    bool found = false;  // false: the time passed and the last field drawn is the one played
+    int rounds = 0;      // times line logic was run on the field
+    bool found = false;  // false: the time passed and the field drawn is the one played
 };
 
-// A new random field as CreateField (generate) makes it, then further fields drawn on from the
-// same sequence while line logic cannot solve the last, until `searchTime` has passed.
+// A new random field as CreateField (generate) makes it, then changed where line logic stalls
+// (its black count kept within 1 % of the cells of the aim) until line logic decides every
+// cell or `searchTime` has passed.
 FairSearch CreateFairField(std::chrono::milliseconds searchTime = kFairSearchTime);

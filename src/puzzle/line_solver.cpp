@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "puzzle/line_bits.h"
+
 namespace {
 
 // A decided line fits when its runs are the clue.
@@ -42,9 +44,6 @@ bool SolveOpenLine(const ClueLine& clue, std::span<CellOptions> cells) {
 
 }  // namespace
 
-// The line is read as if one white cell followed it, so every run, the last included, is a
-// block of black cells followed by a white one. fromStart[j][i]: cells 0..i-1 can hold runs
-// 0..j-1 exactly; fromEnd[j][i]: cells i..n (n the added white) can hold runs j..k-1.
 bool LineSolver::Solve(const ClueLine& clue, std::span<CellOptions> cells) {
     const bool open =
         std::all_of(cells.begin(), cells.end(), [](CellOptions c) { return c == kUnknownCell; });
@@ -52,7 +51,14 @@ bool LineSolver::Solve(const ClueLine& clue, std::span<CellOptions> cells) {
     const bool decided =
         std::none_of(cells.begin(), cells.end(), [](CellOptions c) { return c == kUnknownCell; });
     if (decided) return DecidedLineFits(clue, cells);
+    if (cells.size() <= static_cast<size_t>(kBitLineLongest)) return SolveLineBits(clue, cells);
+    return SolveByTable(clue, cells);
+}
 
+// The line is read as if one white cell followed it, so every run, the last included, is a
+// block of black cells followed by a white one. fromStart[j][i]: cells 0..i-1 can hold runs
+// 0..j-1 exactly; fromEnd[j][i]: cells i..n (n the added white) can hold runs j..k-1.
+bool LineSolver::SolveByTable(const ClueLine& clue, std::span<CellOptions> cells) {
     const int n = static_cast<int>(cells.size());
     const int k = static_cast<int>(clue.size());
     const int width = n + 2;

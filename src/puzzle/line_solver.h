@@ -19,6 +19,9 @@ class LineSolver {
     // Narrows `cells` to what every placement of `clue` consistent with them has in common.
     // False when no placement fits (the cells are then left as they were).
     bool Solve(const ClueLine& clue, std::span<CellOptions> cells);
+    // The same by the placement tables, for lines of any length (Solve takes bit sets where
+    // a line fits them).
+    bool SolveByTable(const ClueLine& clue, std::span<CellOptions> cells);
 
   private:
     std::vector<uint8_t> fromStart;  // (runs + 1) x (cells + 2): prefix can hold the first runs

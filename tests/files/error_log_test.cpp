@@ -25,13 +25,13 @@ class ErrorLogTest : public files_test::FileTest {
         const auto bytes = ReadBytes(kErrorLogName);
         return std::string(bytes.begin(), bytes.end());
     }
-    // The header and the closing lines as the headless machine reports it.
+    // The header and the closing lines as every machine reports them.
     static std::string Tail(const std::string& dateTime) {
         return "--------------------\r\n"
                "DATE-TIME " +
                dateTime +
                "\r\n"
-               "CB v.0.55; DOS v.6.22; OEMnum=0x0\r\n"
+               "CB v.0.55; DOS v.6.22; OEMnum=0xFF\r\n"
                "Mouse: IRQ=12; driver v.8.20\r\n"
                "Options file: GAME2.CFG\r\n"
                "-----------------------\r\n"

@@ -2,7 +2,7 @@
 //
 // cerebrix-window-probe WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--input XDOTOOL-ARGS]
 //                       [--pointer X Y] [--repaint POLLED.xwd WAITED.xwd] [--fullscreen]
-//                       [--long-wait DURING.xwd]
+//                       [--long-wait DURING.xwd] [--size-hints]
 // fills the mode with a 16 x 16 grid of cells (cell = row * 16 + column); resizes the window;
 // sends the input (xdotool, pointer over the window) and prints the BIOS codes that arrive:
 // "keys 0x011B ..."; dumps the window with xwd; with --pointer moves the system pointer to
@@ -11,7 +11,7 @@
 // waiting and dumps the window, then waits and dumps it again; --fullscreen presses Alt+Enter
 // before anything else (once for each time it is given); --long-wait paints the second quarter of
 // the rows black and waits two seconds in one wait while the window is dumped half a second into
-// it.
+// it; --size-hints prints the window's WM_NORMAL_HINTS (xprop) after any resize.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +39,7 @@ bool Run(const std::string& command) {
 int main(int argc, char** argv) {
     std::string resize, input, pointer, polledDump, waitedDump, duringDump;
     int fullScreen = 0;  // Alt+Enter presses
+    bool sizeHints = false;
     bool usage = argc < 5;
     for (int i = 5; i < argc && !usage; ++i) {
         const std::string option = argv[i];
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (option == "--fullscreen") {
             ++fullScreen;
+        } else if (option == "--size-hints") {
+            sizeHints = true;
         } else if (option == "--long-wait" && i + 1 < argc) {
             duringDump = argv[++i];
         } else if (option == "--repaint" && i + 2 < argc) {
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s WIDTH HEIGHT COLORS OUT.xwd [--resize W H] [--input ARGS] "
                      "[--pointer X Y] [--repaint POLLED.xwd WAITED.xwd] [--fullscreen] "
-                     "[--long-wait DURING.xwd]\n",
+                     "[--long-wait DURING.xwd] [--size-hints]\n",
                      argv[0]);
         return 2;
     }
@@ -92,6 +95,10 @@ int main(int argc, char** argv) {
     if (!resize.empty()) {
         if (!Run(kFindWindow + "windowsize --sync %1 " + resize)) return 4;
         PresentFor(400);
+    }
+    if (sizeHints) {
+        std::fflush(stdout);
+        if (!Run("xprop -name Cerebrix WM_NORMAL_HINTS")) return 4;
     }
     if (!input.empty()) {
         // Keys go to the window under the pointer: there is no window manager to give focus.

@@ -66,7 +66,8 @@ class WindowBackend : public ::testing::Test {
     // window of windowW x windowH: as it opens, or resized to that size.
     // The window is resized, or (`options` "--fullscreen") made to cover the screen.
     void CheckPalette(int width, int height, int colors, int windowW, int windowH,
-                      bool resize = false, const std::string& options = "") {
+                      bool resize = false, const std::string& options = "",
+                      std::string* probeOutput = nullptr) {
         const std::string dumpPath =
             (outDir_ / (std::to_string(width) + "x" + std::to_string(height) + ".xwd")).string();
         std::string output;
@@ -79,6 +80,7 @@ class WindowBackend : public ::testing::Test {
                            output),
                   0)
             << output;
+        if (probeOutput != nullptr) *probeOutput = output;
         const Dump dump = ReadDump(dumpPath);
         ASSERT_GT(dump.width, 0);
         EXPECT_EQ(dump.width, windowW);
@@ -137,7 +139,31 @@ TEST_F(WindowBackend, OpensAtAWholeMultipleOfTheModesPicture) {
 
 TEST_F(WindowBackend, ResizedWindowKeepsTheMiddle43Picture) {
     CheckPalette(640, 480, 256, 1000, 500, true);  // bars left and right
-    CheckPalette(640, 400, 256, 600, 700, true);   // bars above and below
+    CheckPalette(640, 400, 256, 660, 800, true);   // bars above and below
+}
+
+// Smaller than the mode's picture, the scaled digits lose rows. The minimum is in the size hints
+// a window manager keeps to; with none (as here), the window puts itself back.
+TEST_F(WindowBackend, NeverShrinksBelowTheModesPictureAt1x) {
+    struct Case {
+        int width, height;
+        const char* resize;
+        int windowW, windowH;
+    };
+    const Case cases[] = {
+        {640, 480, "800 450", 800, 480},
+        {640, 400, "600 700", 640, 700},
+        {320, 200, "200 100", 320, 240},
+        {1024, 768, "1023 767", 1024, 768},
+    };
+    for (const Case& c : cases) {
+        std::string output;
+        CheckPalette(c.width, c.height, 256, c.windowW, c.windowH, false,
+                     std::string("--resize ") + c.resize + " --size-hints", &output);
+        const std::string minimum = "program specified minimum size: " + std::to_string(c.width) +
+                                    " by " + std::to_string(c.width * 3 / 4);
+        EXPECT_NE(output.find(minimum), std::string::npos) << c.resize << ": " << output;
+    }
 }
 
 TEST_F(WindowBackend, AltEnterCoversTheScreenWithTheMiddle43Picture) {

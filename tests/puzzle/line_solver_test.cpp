@@ -123,4 +123,40 @@ TEST(LineSolver, AgreesWithEnumeratingEveryColouring) {
     }
 }
 
+// Lines up to the longest a bit set holds, and past it: Solve (bit sets where they fit) and
+// the placement tables agree, drawn from real pictures so most lines have a placement.
+TEST(LineSolver, BitSetsAgreeWithTheTables) {
+    LineSolver solver;
+    unsigned state = 777;
+    auto next = [&state](unsigned n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int n = 1 + static_cast<int>(next(64));
+        std::string picture, given;
+        for (int i = 0; i < n; ++i)
+            picture += next(100) < 20u + static_cast<unsigned>(trial % 60) ? '#' : '-';
+        ClueLine clue;
+        for (int i = 0, run = 0; i <= n; ++i) {
+            if (i < n && picture[i] == '#') {
+                ++run;
+            } else if (run > 0) {
+                clue.push_back(static_cast<int16_t>(run));
+                run = 0;
+            }
+        }
+        // Some lines get a cell that contradicts the picture, so some have no placement.
+        for (int i = 0; i < n; ++i) {
+            const unsigned roll = next(10);
+            given += roll < 6 ? '.' : roll < 9 ? picture[i] : (picture[i] == '#' ? '-' : '#');
+        }
+        std::vector<CellOptions> bits = Cells(given), table = Cells(given);
+        const bool bitsFit = solver.Solve(clue, bits);
+        const bool tableFits = solver.SolveByTable(clue, table);
+        ASSERT_EQ(bitsFit, tableFits) << given;
+        ASSERT_EQ(Text(bits), Text(table)) << given;
+    }
+}
+
 }  // namespace

@@ -106,12 +106,13 @@ TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
     EXPECT_NE(entry.find("\n[Desktop Action fair]\nName=Fair puzzles\n"), std::string::npos)
         << entry;
     EXPECT_NE(entry.find("\nExec=cerebrix --home -fair\n"), std::string::npos) << entry;
+    const fs::path metainfo = prefix / "share/metainfo" / CEREBRIX_APP_ID ".metainfo.xml";
+    EXPECT_NE(ReadText(metainfo).find("<project_license>MIT</project_license>"), std::string::npos);
 
     if (!support::OnPath("desktop-file-validate") || !support::OnPath("appstreamcli"))
         GTEST_SKIP() << "needs desktop-file-validate and appstreamcli";
     std::string output;
     EXPECT_TRUE(Check("desktop-file-validate " + desktop.string(), output)) << output;
-    const fs::path metainfo = prefix / "share/metainfo" / CEREBRIX_APP_ID ".metainfo.xml";
     EXPECT_TRUE(Check("appstreamcli validate --no-net " + metainfo.string(), output)) << output;
 }
 
@@ -167,33 +168,104 @@ TEST_F(Installed, ManualPagesRenderCleanlyWithEverySection) {
     }
 }
 
-TEST_F(Installed, DebianPackageHoldsTheInstalledTreeWithTheDependenciesItLinks) {
-    if (!support::OnPath("dpkg-deb") || !support::OnPath("dpkg-shlibdeps"))
-        GTEST_SKIP() << "needs dpkg-deb and dpkg-shlibdeps";
-    const fs::path out = base / "package";
-    std::string output;
-    ASSERT_TRUE(Check(std::string(CEREBRIX_CPACK_COMMAND) +
-                          " --config " CEREBRIX_BINARY_DIR "/CPackConfig.cmake -G DEB -B " +
-                          out.string(),
-                      output))
-        << output;
-    fs::path deb;
-    for (const auto& entry : fs::directory_iterator(out))
-        if (entry.path().extension() == ".deb") deb = entry.path();
-    ASSERT_FALSE(deb.empty()) << output;
+// The package as `make package` builds it, into a folder of the test's own.
+class Packaged : public Installed {
+  protected:
+    void SetUp() override {
+        Installed::SetUp();
+        if (!support::OnPath("dpkg-deb") || !support::OnPath("dpkg-shlibdeps"))
+            GTEST_SKIP() << "needs dpkg-deb and dpkg-shlibdeps";
+        const fs::path out = base / "package";
+        std::string output;
+        ASSERT_TRUE(Check(std::string(CEREBRIX_CPACK_COMMAND) +
+                              " --config " CEREBRIX_BINARY_DIR "/CPackConfig.cmake -G DEB -B " +
+                              out.string(),
+                          output))
+            << output;
+        for (const auto& entry : fs::directory_iterator(out))
+            if (entry.path().extension() == ".deb") deb = entry.path();
+        ASSERT_FALSE(deb.empty()) << output;
+        unpacked = base / "unpacked";
+        ASSERT_TRUE(Check("dpkg-deb -x " + deb.string() + " " + unpacked.string(), output))
+            << output;
+    }
 
+    fs::path deb, unpacked;
+};
+
+TEST_F(Packaged, HoldsTheInstalledTreeInDebiansPlacesWithTheDependenciesItLinks) {
     std::string depends;
     ASSERT_TRUE(Check("dpkg-deb -f " + deb.string() + " Depends", depends));
     EXPECT_NE(depends.find("libsdl2-2.0-0"), std::string::npos) << depends;
     EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
-    const fs::path unpacked = base / "unpacked";
-    ASSERT_TRUE(Check("dpkg-deb -x " + deb.string() + " " + unpacked.string(), output)) << output;
-    EXPECT_EQ(FilesUnder(unpacked / "usr"), FilesUnder(prefix));
+
+    // Games in /usr/games and manual pages compressed; a PREFIX install keeps bin/ and plain pages.
+    std::set<std::string> expected;
+    for (std::string file : FilesUnder(prefix)) {
+        if (file.starts_with("bin/")) file.replace(0, 4, "games/");
+        if (file.starts_with("share/man/")) file += ".gz";
+        expected.insert(file);
+    }
+    expected.insert("share/doc/cerebrix/copyright");
+    expected.insert("share/doc/cerebrix/changelog.gz");
+    expected.insert("share/lintian/overrides/cerebrix");
+    EXPECT_EQ(FilesUnder(unpacked / "usr"), expected);
+    for (const char* program : {"usr/games/cerebrix", "usr/games/cerebrix-solve"})
+        EXPECT_EQ(access((unpacked / program).c_str(), X_OK), 0) << program;
+
+    std::string text;
+    ASSERT_TRUE(
+        Check("gzip -dc " + (unpacked / "usr/share/man/man6/cerebrix.6.gz").string(), text));
+    EXPECT_EQ(text, ReadText(prefix / "share/man/man6/cerebrix.6"));
+    // The newest entry of the changelog is the package's version.
+    ASSERT_TRUE(
+        Check("gzip -dc " + (unpacked / "usr/share/doc/cerebrix/changelog.gz").string(), text));
+    EXPECT_EQ(text.rfind("cerebrix (" CEREBRIX_VERSION ") unstable; urgency=medium\n\n  * ", 0), 0u)
+        << text;
+    const std::string copyright = ReadText(unpacked / "usr/share/doc/cerebrix/copyright");
+    EXPECT_EQ(
+        copyright.rfind(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
+        0u);
+    EXPECT_NE(copyright.find("\nFiles: *\nCopyright: 2026 The Cerebrix team\nLicense: MIT\n"),
+              std::string::npos)
+        << copyright;
 }
 
-TEST_F(Installed, ProgramWithHomeKeepsItsFilesInTheDataFolderAndNoneInTheCurrentOne) {
-    if (!support::OnPath("Xvfb") || !support::OnPath("xdotool"))
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+TEST_F(Packaged, PassesLintianWithNoErrorWarningOrPedanticTag) {
+    if (!support::OnPath("lintian")) GTEST_SKIP() << "needs lintian";
+    std::string output;
+    const bool passed =
+        Check("lintian --pedantic --display-info --fail-on error,warning,pedantic " + deb.string(),
+              output);
+    EXPECT_TRUE(passed) << output;
+    // Only lintian's own remark about being run as root may be said.
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line, "running with root privileges is not recommended!") << output;
+}
+
+TEST_F(Packaged, ProgramsAreHardened) {
+    if (!support::OnPath("readelf")) GTEST_SKIP() << "needs readelf (binutils)";
+    for (const char* program : {"usr/games/cerebrix", "usr/games/cerebrix-solve"}) {
+        const std::string file = (unpacked / program).string();
+        std::string header, dynamic, segments, symbols;
+        ASSERT_TRUE(Check("readelf -hW " + file, header)) << header;
+        ASSERT_TRUE(Check("readelf -dW " + file, dynamic)) << dynamic;
+        ASSERT_TRUE(Check("readelf -lW " + file, segments)) << segments;
+        ASSERT_TRUE(Check("readelf --dyn-syms -W " + file, symbols)) << symbols;
+        EXPECT_NE(header.find("DYN (Position-Independent Executable file)"), std::string::npos)
+            << program;
+        EXPECT_NE(dynamic.find("BIND_NOW"), std::string::npos) << program;
+        EXPECT_NE(segments.find("GNU_RELRO"), std::string::npos) << program;
+        EXPECT_NE(symbols.find("__stack_chk_fail"), std::string::npos) << program;
+        EXPECT_NE(symbols.find("printf_chk"), std::string::npos) << program;  // fortified
+    }
+}
+
+TEST_F(Installed, ProgramWithHomeKeepsItsFilesInTheDataFolderAndItsWindowTheDesktopId) {
+    if (!support::OnPath("Xvfb") || !support::OnPath("xdotool") || !support::OnPath("xprop"))
+        GTEST_SKIP() << "needs Xvfb, xdotool and xprop";
     const support::VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
     const fs::path current = base / "current", dataHome = base / "data";
@@ -209,6 +281,9 @@ TEST_F(Installed, ProgramWithHomeKeepsItsFilesInTheDataFolderAndNoneInTheCurrent
         display.Run("xdotool search --sync --onlyvisible --name '^Cerebrix$'");
     const std::string window = std::to_string(std::strtoul(found.c_str(), nullptr, 10));
     ASSERT_NE(window, "0");
+    // A dock pairs the window with the menu entry by its class, the desktop id.
+    EXPECT_EQ(display.Run("xprop -id " + window + " WM_CLASS"),
+              "WM_CLASS(STRING) = \"" CEREBRIX_APP_ID "\", \"" CEREBRIX_APP_ID "\"\n");
     auto click = [&](int x, int y) {
         display.Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
                     std::to_string(y) + " sleep 0.1 click 1 sleep 0.3");

@@ -393,10 +393,6 @@ void DelayMs(int ms) {
     headless::AdvanceClock(std::max(ms, 0));
 }
 
-OsVersion GetOsVersion() {
-    return {6, 22, 0};
-}
-
 void SetQuitHandler(std::function<void()> handler) {
     M().quit.SetHandler(std::move(handler));
 }

@@ -1,6 +1,5 @@
 // The window backend: an SDL2 window showing the indexed framebuffer at a 4:3 picture.
 #include <SDL.h>
-#include <sys/utsname.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_settings.h"
 #include "platform/adapter.h"
 #include "platform/changed_rects.h"
 #include "platform/cp866.h"
@@ -41,6 +41,8 @@ struct Window {
     bool coversItself = false;  // full screen made by the window, with no window manager
     SDL_Rect windowed{};        // where the window was before it covered the display itself
     bool lost = false;          // the display is gone: no more SDL display calls
+    // The window's minimum size: the mode's picture at 1x, or the desktop when smaller.
+    int minimumW = 0, minimumH = 0;
 
     ChangedRects changes;
 
@@ -90,6 +92,15 @@ void LeaveLostDisplay() {
     w.lost = true;
     w.surface = nullptr;
     RequestQuit();
+}
+
+// A window manager keeps the window at its minimum size; with none, a window made smaller by
+// another program is put back to it, so the picture is never shown below 1x.
+void KeepMinimumSize(int width, int height) {
+    Window& w = W();
+    if (w.fullScreen || (width >= w.minimumW && height >= w.minimumH)) return;
+    if (sdl::WindowManagerRunning()) return;
+    SDL_SetWindowSize(w.window, std::max(width, w.minimumW), std::max(height, w.minimumH));
 }
 
 // Without a window manager the window itself covers the display and comes back.
@@ -168,6 +179,8 @@ void PumpEvents() {
                            e.window.event == SDL_WINDOWEVENT_RESTORED ||
                            e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     w.wholeWindow = true;
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        KeepMinimumSize(e.window.data1, e.window.data2);
                 }
                 break;
             case SDL_MOUSEMOTION:
@@ -332,6 +345,10 @@ bool InitVideo() {
     // the window's close box is.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A dock pairs a window with its menu entry by the class (X11) or app id (Wayland), which
+    // SDL otherwise takes from the program's file name; a class the player set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", appId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId, 0);
     const Environment& environment = ProcessEnvironment();
     if (!environment.videoDriverChosen && !environment.waylandReachable) {
         if (!InitVideoWithoutWayland()) {
@@ -368,7 +385,9 @@ void ApplyIcon() {
 }
 
 // Opens at the largest whole multiple of the mode's 4:3 picture that fits the desktop, so every
-// pixel of the mode covers the same number of window pixels.
+// pixel of the mode covers the same number of window pixels, and never goes below 1x: smaller,
+// the scaled digits lose rows (a 5 reads as 6). A desktop too small for 1x still gets a window
+// that fits it.
 bool CreateWindow(int modeWidth) {
     Window& w = W();
     if (w.window != nullptr) return true;
@@ -383,6 +402,9 @@ bool CreateWindow(int modeWidth) {
         std::fprintf(stderr, "cerebrix: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    w.minimumW = std::min(pictureW, usable.w);
+    w.minimumH = std::min(pictureH, usable.h);
+    SDL_SetWindowMinimumSize(w.window, w.minimumW, w.minimumH);
     sdl::WatchDisplay(w.window);
     w.surface = nullptr;
     w.wholeWindow = true;
@@ -521,15 +543,6 @@ void DelayMs(int ms) {
         // Nothing draws during the wait: only a window that must be drawn again is.
         if (W().wholeWindow) Present();
     }
-}
-
-// ---- Operating system ----
-
-OsVersion GetOsVersion() {
-    utsname u{};
-    OsVersion v;
-    if (uname(&u) == 0) std::sscanf(u.release, "%d.%d", &v.major, &v.minor);
-    return v;
 }
 
 void SetQuitHandler(std::function<void()> handler) {

@@ -210,13 +210,6 @@ void DelayMs(int ms) {
     Sleep(ms > 0 ? ms : 0);
 }
 
-// ---- Operating system ----
-
-// A page has no system version of its own: it reports the last version the game was made for.
-OsVersion GetOsVersion() {
-    return {6, 22, 0};
-}
-
 void SetQuitHandler(std::function<void()> handler) {
     P().quit.SetHandler(std::move(handler));
 }
