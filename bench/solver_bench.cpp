@@ -93,7 +93,7 @@ void BM_FairField(benchmark::State& state) {
     for (auto _ : state) {
         ClockAtSecond(static_cast<int>(times.size()));
         const Clock::time_point start = Clock::now();
-        const FairSearch search = CreateFairField();
+        const FairSearch search = CreateFairField(gameSettings.columns, gameSettings.rows);
         times.push_back(MicrosecondsSince(start) / 1000);
         rounds += search.rounds;
         found += search.found ? 1 : 0;
@@ -150,7 +150,7 @@ void BM_LineSolvableShare(benchmark::State& state) {
     long fields = 0, solvable = 0;
     for (auto _ : state) {
         ClockAtSecond(static_cast<int>(fields));
-        CreateField(true);
+        CreateField(gameSettings.columns, gameSettings.rows, true);
         ++fields;
         if (SolvableByLineLogic(CluesOfField())) ++solvable;
     }

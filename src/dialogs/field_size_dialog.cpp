@@ -12,6 +12,7 @@
 #include "input/resource_startup.h"
 #include "platform/platform.h"
 #include "ui/drawing.h"
+#include "ui/pass_loop.h"
 
 namespace {
 
@@ -123,18 +124,17 @@ void FieldSizeDialog() {
     WorkingSize size{gameSettings.columns, gameSettings.rows, gameSettings.percent};
     DrawPage(geo);
 
+    PassLoop loop(PassOrder::ShowWaitUpdateHide, kPassMs, PassSteps::InputOnly);
     bool done = false;
     while (!done) {
         DrawSizeNumbers(geo.place, size, kOvalOutline);
         mouse.SetCursor(cursorIds[kCursorDialog]);
         int16_t area = -1;
         do {
-            mouse.ShowCursor();
-            platform::DelayMs(kPassMs);
-            mouse.Update();
-            area = mouse.FindArea(kSizeEditorAreaCount, geo.areas.data());
-            mouse.HideCursor();
-            if (mouse.LeftPressed() && area >= 0) DrawArea(geo, area, true);
+            loop.Run([&](bool) {
+                area = mouse.FindArea(kSizeEditorAreaCount, geo.areas.data());
+                if (mouse.LeftPressed() && area >= 0) DrawArea(geo, area, true);
+            });
         } while (!mouse.LeftReleased());
         if (area < 0) continue;
         DrawArea(geo, area, false);

@@ -9,6 +9,7 @@ var LibraryCerebrixPage = {
     height: 0,
     timer: null,
     wake: null,
+    wakeOnInput: false,
     leaving: false,
     storage: null,
     folder: '',
@@ -30,8 +31,15 @@ var LibraryCerebrixPage = {
     // Tells the program of an event; nothing once it has ended.
     tell: function(name) {
       if (ABORT) return 0;
-      return Module['_' + name].apply(null, Array.prototype.slice.call(arguments, 1));
+      var answer = Module['_' + name].apply(null, Array.prototype.slice.call(arguments, 1));
+      // A pass wait ends when input comes; the program runs on once this event is handled.
+      if (Page.wakeOnInput && Page.inputNames.indexOf(name) >= 0) {
+        Page.wakeOnInput = false;
+        Promise.resolve().then(Page.wakeNow);
+      }
+      return answer;
     },
+    inputNames: ['web_pointer', 'web_button', 'web_key', 'web_alt', 'web_release_all'],
 
     pointerAt: function(e) {
       var r = Page.canvas.getBoundingClientRect();
@@ -244,6 +252,11 @@ var LibraryCerebrixPage = {
         if (name !== null) Page.forget(name);
       };
     },
+  },
+
+  web_wake_on_input__deps: ['$Page'],
+  web_wake_on_input: function(wake) {
+    Page.wakeOnInput = wake !== 0;
   },
 
   web_sleep__deps: ['$Page', '$Asyncify'],

@@ -7,6 +7,8 @@ extern "C" {
 
 // Returns to the page for `ms` milliseconds; the program resumes where it was.
 void web_sleep(int ms);
+// Whether input (pointer, buttons, keys) ends the sleep that follows at once.
+void web_wake_on_input(int wake);
 // The canvas takes the mode's size and is laid out as a 4:3 picture.
 void web_open_canvas(int width, int height);
 void web_close_canvas();
