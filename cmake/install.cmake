@@ -63,6 +63,7 @@ add_custom_command(
   COMMENT "Writing the manual pages"
   VERBATIM)
 add_custom_target(manual ALL DEPENDS ${_manual})
+add_dependencies(manual starter_maps)  # the index is another target's output
 install(FILES ${_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The install test installs and packages the build tree into folders of its own.

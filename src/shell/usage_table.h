@@ -59,7 +59,11 @@ inline constexpr UsageEntry kUsageFiles[] = {
      "The settings (another name with -c), written when a dialog applies them, when a run "
      "first names its autosave, and with --home at the first start."},
     {"*.asv", "", "The autosave: the game last left unfinished, eight random letters as its name."},
-    {"*.map", "", "Maps drawn in the editor."},
+    {"*.map", "",
+     "Maps drawn in the editor, and with --home the starter maps of share/cerebrix/maps, copied "
+     "at the first start."},
+    {".starter-maps", "",
+     "With --home, the starter maps already copied once, so that a deleted one stays deleted."},
     {"*.sav", "", "Saved games."},
     {"*.non, *.txt", "",
      "Puzzles kept as text that Load starts as a fresh game: nonogram files, and one-line "

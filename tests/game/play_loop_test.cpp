@@ -353,7 +353,7 @@ int StepsIn400Ms(bool click) {
         headless::ButtonAt(headless::VirtualMs() + 403, 1, true);
         headless::ButtonAt(headless::VirtualMs() + 403, 1, false);
     }
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     const Rect stop = HotAreaRect(AreaStop);
     const int length = stop.right + 26 - stop.left + 1;
     const int a = StopStripDot(scenario::ReadPalettedPng(game_test::ShotsDir() / "pace_a.png"));

@@ -43,11 +43,12 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-// The starter maps the build wrote.
+// The starter maps the build wrote, as its index names them.
 std::set<std::string> StarterMaps() {
+    std::ifstream index(fs::path(CEREBRIX_BINARY_DIR) / "generated/starter_maps.txt");
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(CEREBRIX_BINARY_DIR) / "maps"))
-        names.insert(entry.path().filename().string());
+    for (std::string line; std::getline(index, line);)
+        names.insert(line.substr(0, line.find(' ')) + ".map");
     return names;
 }
 
