@@ -71,5 +71,6 @@ if(TARGET cerebrix_tests)
   add_dependencies(cerebrix_tests desktop_icons manual)
   target_compile_definitions(cerebrix_tests PRIVATE
     CEREBRIX_CMAKE_COMMAND="${CMAKE_COMMAND}" CEREBRIX_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}"
-    CEREBRIX_APP_ID="${CEREBRIX_APP_ID}" CEREBRIX_VERSION="${CEREBRIX_VERSION}")
+    CEREBRIX_APP_ID="${CEREBRIX_APP_ID}" CEREBRIX_VERSION="${CEREBRIX_VERSION}"
+    CEREBRIX_FORTIFIED=$<NOT:$<CONFIG:Debug>>)
 endif()

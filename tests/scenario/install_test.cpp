@@ -260,7 +260,10 @@ TEST_F(Packaged, ProgramsAreHardened) {
         EXPECT_NE(dynamic.find("BIND_NOW"), std::string::npos) << program;
         EXPECT_NE(segments.find("GNU_RELRO"), std::string::npos) << program;
         EXPECT_NE(symbols.find("__stack_chk_fail"), std::string::npos) << program;
-        EXPECT_NE(symbols.find("printf_chk"), std::string::npos) << program;  // fortified
+        // Fortified calls need the optimiser, which a Debug build (the sanitized one) goes without.
+        if (CEREBRIX_FORTIFIED) {
+            EXPECT_NE(symbols.find("printf_chk"), std::string::npos) << program;
+        }
     }
 }
 

@@ -47,6 +47,13 @@ UNMARKED, BLACK, WHITE = (170, 170, 170), (0, 0, 0), (255, 255, 255)
 EGA_WINDOW = (202, 146, 438, 204)
 # The notice over the editor's field after its save.
 SAVE_MESSAGE = (230, 205, 410, 275)
+# The main menu's "Exit" item, whose text is the language's, and the colour it is written in.
+EXIT_ITEM, MENU_TEXT = (262, 436, 378, 464), (182, 199, 255)
+
+
+def text_of(region):
+    """Where a menu region shows text: the twinkling stars behind it differ from run to run."""
+    return {(x, y) for y, row in enumerate(region) for x, c in enumerate(row) if c == MENU_TEXT}
 
 
 def cell(column, row):
@@ -97,13 +104,13 @@ def stop(server):
 
 
 def start_browser(profile, language='ru-RU'):
+    """Chromium speaking `language`: a first visit takes the game's language from it."""
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
-    # The browser's language is the one the game takes at a first visit.
-    options.add_experimental_option('prefs', {'intl.accept_languages': language})
     for flag in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                  '--disable-background-networking', '--disable-component-update',
-                 '--disable-sync', '--user-data-dir=' + profile, '--window-size=1400,1100']:
+                 '--disable-sync', '--user-data-dir=' + profile, '--window-size=1400,1100',
+                 '--accept-lang=' + language]:
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument('--no-sandbox')
@@ -543,32 +550,6 @@ class PageAsApp(unittest.TestCase):
                          'Во весь экран')
 
 
-class FirstVisit(unittest.TestCase):
-    """A first visit from an English-speaking browser."""
-
-    def test_the_game_and_the_page_speak_the_browser_language(self):
-        server = serve(WEB_DIR)
-        profile = tempfile.TemporaryDirectory()
-        driver = start_browser(profile.name, language='en-GB,en')
-        try:
-            page = Page(driver, 'http://127.0.0.1:%d' % server.server_address[1])
-            page.open()
-            page.wait_for_menu()
-            self.assertEqual(page.words()[0], 'en')
-            # The language is kept in the configuration the first start writes.
-            self.assertIn('cerebrix:DEFAULT.CFG', page.stored())
-            # The game spoke English: its language item turns it, and the page, to Russian.
-            page.click(*LANGUAGE)
-            page.wait_for('Russian words', lambda: page.words()[0] == 'ru')
-            page.driver.refresh()
-            page.wait_for_menu()
-            self.assertEqual(page.words(), ('en', WORDS_EN_HELP))
-        finally:
-            driver.quit()
-            stop(server)
-            profile.cleanup()
-
-
 def site_copy():
     """A copy of the site, which a test may build anew."""
     folder = tempfile.mkdtemp()
@@ -696,16 +677,72 @@ def png_rgba(path):
     return width, height, unfilter(zlib.decompress(idat), width, height, 4)
 
 
-def headless_region(steps, box, adapter='vesa', folder_named=None):
-    """What the headless program shows in `box` after the script `steps`."""
+def headless_region(steps, box, adapter='vesa', folder_named=None, first_start_locale=None):
+    """What the headless program shows in `box` after the script `steps`; with
+    `first_start_locale`, as a first --home start in that locale."""
     with tempfile.TemporaryDirectory() as folder:
         if folder_named:
             os.mkdir(os.path.join(folder, folder_named))
-        subprocess.run([HEADLESS, '--shots', folder], input=(steps + 'shot s.png\n').encode(),
-                       cwd=folder, env=dict(os.environ, CEREBRIX_ADAPTER=adapter), check=True)
+        command, env = [HEADLESS, '--shots', folder], dict(os.environ, CEREBRIX_ADAPTER=adapter)
+        if first_start_locale:
+            command += ['--', '--home']
+            for name in ('LC_ALL', 'LC_MESSAGES'):
+                env.pop(name, None)
+            env.update(LANG=first_start_locale, XDG_DATA_HOME=folder)
+        subprocess.run(command, input=(steps + 'shot s.png\n').encode(), cwd=folder, env=env,
+                       check=True)
         rows = read_png(os.path.join(folder, 's.png'))[2]
     left, top, right, bottom = box
     return [row[left:right + 1] for row in rows[top:bottom + 1]]
+
+
+class FirstVisit(unittest.TestCase):
+    def test_speaks_the_browsers_language_and_keeps_it(self):
+        steps = 'wait 50\nmove %d %d\nwait 50\n' % AWAY
+        english = text_of(headless_region(steps, EXIT_ITEM, first_start_locale='en_US.UTF-8'))
+        self.assertNotEqual(english, text_of(headless_region(steps, EXIT_ITEM)))
+        server = serve(WEB_DIR)
+        try:
+            with tempfile.TemporaryDirectory() as profile:
+                driver = start_browser(profile, language='en-US')
+                try:
+                    page = Page(driver, 'http://127.0.0.1:%d' % server.server_address[1])
+                    for visit in ('first', 'second'):
+                        if visit == 'second':
+                            driver.refresh()
+                        else:
+                            page.open()
+                        page.wait_for_menu()
+                        page.move(*AWAY)
+                        page.wait_for('the English menu at the %s visit' % visit,
+                                      lambda: text_of(page.region(*EXIT_ITEM)) == english)
+                        self.assertIn('cerebrix:DEFAULT.CFG', page.stored())
+                finally:
+                    driver.quit()
+        finally:
+            server.shutdown()
+
+    def test_the_page_speaks_it_too_and_follows_the_game(self):
+        server = serve(WEB_DIR)
+        profile = tempfile.TemporaryDirectory()
+        driver = start_browser(profile.name, language='en-GB,en')
+        try:
+            page = Page(driver, 'http://127.0.0.1:%d' % server.server_address[1])
+            page.open()
+            page.wait_for_menu()
+            self.assertEqual(page.words()[0], 'en')
+            # The language is kept in the configuration the first start writes.
+            self.assertIn('cerebrix:DEFAULT.CFG', page.stored())
+            # The game spoke English: its language item turns it, and the page, to Russian.
+            page.click(*LANGUAGE)
+            page.wait_for('Russian words', lambda: page.words()[0] == 'ru')
+            page.driver.refresh()
+            page.wait_for_menu()
+            self.assertEqual(page.words(), ('en', WORDS_EN_HELP))
+        finally:
+            driver.quit()
+            stop(server)
+            profile.cleanup()
 
 
 def measure_figures(base):
