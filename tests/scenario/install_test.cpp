@@ -153,8 +153,8 @@ TEST_F(Installed, ManualPagesRenderCleanlyWithEverySection) {
           "heart (5 x 5)", "cerebrix-solve(6)"}},
         {"cerebrix-solve.6",
          {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "SEE ALSO"},
-         {"cerebrix-solve [--limit SECONDS] FILE...", "--limit SECONDS", "10x10:2/1.1/...",
-          "cerebrix(6)"}},
+         {"cerebrix-solve [--limit SECONDS] FILE...", "--limit SECONDS", "--version",
+          "10x10:2/1.1/...", "cerebrix(6)"}},
     };
     for (const Page& page : pages) {
         const fs::path path = prefix / "share/man/man6" / page.file;
