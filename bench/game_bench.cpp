@@ -40,7 +40,7 @@ void MakeField(int columns, int rows) {
     gameSettings.columns = static_cast<int16_t>(columns);
     gameSettings.rows = static_cast<int16_t>(rows);
     gameSettings.percent = 50;
-    CreateField(true);
+    CreateField(columns, rows, true);
     for (int i = 0; i < columns; ++i)
         for (int j = 0; j < rows / 2; ++j)
             puzzleField.marks[i][j] = puzzleField.solution[i][j] ? MarkBlack : MarkWhite;
@@ -72,7 +72,7 @@ void BM_PlayLoopPass(benchmark::State& state) {
         // The last wait of the previous run is still pending; the new commands follow it.
         headless::LoadScript("move " + cell + "\nwait " + std::to_string(kWaitMs) + "\nclick " +
                              stop + "\nwait 50\n");
-        PlayLoop(nullptr);
+        PlayLoop(PlayRequest::Continue, nullptr);
         // One mouse Update a pass: the button state and the motion counts.
         passes += (headless::MousePolls() - before) / 2;
     }

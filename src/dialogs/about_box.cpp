@@ -12,9 +12,9 @@
 #include "input/border.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
-#include "platform/platform.h"
 #include "ui/drawing.h"
 #include "ui/notices.h"
+#include "ui/pass_loop.h"
 
 namespace {
 
@@ -199,6 +199,7 @@ void AboutBox() {
     // the box (from the pop-up, it can lie over "Fine!") as a click on the box. Poll once first.
     mouse.Update();
 
+    PassLoop loop(PassOrder::ShowWaitUpdateHide, kPassMs, PassSteps::InputOnly);
     for (;;) {
         const int16_t area = mouse.FindArea(&areas);
         mouse.SetCursor(cursorIds[area >= 0 ? kCursorAbout : kCursorMagnifier]);
@@ -208,9 +209,6 @@ void AboutBox() {
             if (area == kCloseBox) break;
             Notice(textTable.title, textTable.thankYou, kIconInfo);
         }
-        mouse.ShowCursor();
-        platform::DelayMs(kPassMs);
-        mouse.Update();
-        mouse.HideCursor();
+        loop.Run([](bool) {});
     }
 }

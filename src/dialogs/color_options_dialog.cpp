@@ -10,8 +10,8 @@
 #include "graphics/pictures.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
-#include "platform/platform.h"
 #include "ui/drawing.h"
+#include "ui/pass_loop.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void ColorOptionsDialog() {
     settextstyle(kFontStandard, kHorizontal, 2);
     settextjustify(kJustifyRight, kJustifyTop);
     setcolor(kTitleColor);
-    outtextxy(geo.width - 10, 5, textTable.mainMenuItems[kMenuColorOptions]);
+    outtextxy(geo.width - 10, 5, textTable.menuColorOptions);
 
     settextstyle(kFontStandard, kHorizontal, 1);
     settextjustify(kJustifyLeft, kJustifyBottom);
@@ -106,12 +106,9 @@ void ColorOptionsDialog() {
     for (int b = 0; b < 2; ++b) DrawCenteredText(geo.buttons[b], buttonLabels[b]);
     mouse.SetCursor(cursorIds[kCursorCheckBox]);
 
+    PassLoop loop(PassOrder::ShowWaitHideUpdate, kPassMs, PassSteps::InputOnly);
     bool done = false;
-    while (!done) {
-        mouse.ShowCursor();
-        platform::DelayMs(kPassMs);
-        mouse.HideCursor();
-        mouse.Update();
+    const auto pass = [&](bool) {
         const int slot = mouse.FindArea(kColorSlotCount, geo.slots.data());
         const int swatch = mouse.FindArea(kSwatchCount, geo.swatches.data());
         const int button = mouse.FindArea(2, geo.buttons.data());
@@ -137,6 +134,7 @@ void ColorOptionsDialog() {
                 }
             }
         }
-    }
+    };
+    while (!done) loop.Run(pass);
     mouse.SetCursor(cursorIds[kCursorArrow]);
 }

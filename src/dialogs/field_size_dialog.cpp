@@ -12,6 +12,7 @@
 #include "input/resource_startup.h"
 #include "platform/platform.h"
 #include "ui/drawing.h"
+#include "ui/pass_loop.h"
 
 namespace {
 
@@ -72,12 +73,7 @@ void DrawPage(const Geometry& geo) {
     const int16_t columnsX = geo.columnsX, rowsX = geo.rowsX, numbersY = geo.numbersY;
     const int16_t percentY = geo.percentY, centreX = geo.centreX;
     cleardevice();
-    DrawFieldRings(Around(columnsX, numbersY, kColumnsFieldRing),
-                   Around(rowsX, numbersY, kRowsFieldRing));
-
-    const Rect titleBar = Around(centreX, percentY, kPercentTitleBar);
-    setfillstyle(kSolidFill, kColorPercentBox);
-    bar(titleBar.left, titleBar.top, titleBar.right, titleBar.bottom);
+    DrawFieldRingsAndPercentBar(geo.place, kColumnsFieldRing, kColorPercentBox);
     const Rect frame = Around(centreX, percentY, kPercentFrame);
     mBitmap* star = &Picture(kPictureSmallStar);
     DrawBitmapFrame(frame.left, frame.top, frame.right, frame.bottom, star, star, star, star, star,
@@ -123,18 +119,17 @@ void FieldSizeDialog() {
     WorkingSize size{gameSettings.columns, gameSettings.rows, gameSettings.percent};
     DrawPage(geo);
 
+    PassLoop loop(PassOrder::ShowWaitUpdateHide, kPassMs, PassSteps::InputOnly);
     bool done = false;
     while (!done) {
         DrawSizeNumbers(geo.place, size, kOvalOutline);
         mouse.SetCursor(cursorIds[kCursorDialog]);
         int16_t area = -1;
         do {
-            mouse.ShowCursor();
-            platform::DelayMs(kPassMs);
-            mouse.Update();
-            area = mouse.FindArea(kSizeEditorAreaCount, geo.areas.data());
-            mouse.HideCursor();
-            if (mouse.LeftPressed() && area >= 0) DrawArea(geo, area, true);
+            loop.Run([&](bool) {
+                area = mouse.FindArea(kSizeEditorAreaCount, geo.areas.data());
+                if (mouse.LeftPressed() && area >= 0) DrawArea(geo, area, true);
+            });
         } while (!mouse.LeftReleased());
         if (area < 0) continue;
         DrawArea(geo, area, false);

@@ -119,8 +119,8 @@ LoadOutcome RunRestoreFlow() {
     return ReportLoad(LoadGame(gameSettings.autosaveFileName), true);
 }
 
-void RunSaveFlow() {
-    const bool map = editorMode != 0;
+void RunSaveFlow(SaveKind kind) {
+    const bool map = kind == SaveKind::Map;
     const std::optional<std::string> name = AskFileName(
         map ? textTable.saveMap : textTable.saveGame, map ? kMapExtension : kSaveExtension,
         &Picture(kPictureSave), FileNameUse::Save);
@@ -128,6 +128,6 @@ void RunSaveFlow() {
     if (map ? SaveMap(*name) : SaveGame(*name)) {
         Notice(textTable.title, textTable.savedOk, kIconInfo);
     } else {
-        ErrorNotice(textTable.alterEgoTitle, textTable.saveError);
+        SaveErrorNotice();
     }
 }

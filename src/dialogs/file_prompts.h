@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/play_loop.h"
+
 class mBitmap;
 
 // What the name is asked for: at Load a ".non" or ".txt" name needs its extension.
@@ -25,5 +27,5 @@ enum class LoadOutcome {
 LoadOutcome RunLoadFlow();
 // "Restore": the autosave, no questions.
 LoadOutcome RunRestoreFlow();
-// "Save" on the game screen: a map in the editor, a game otherwise; the game goes on.
-void RunSaveFlow();
+// "Save" on the game screen: a map or a game, as the game screen asks; the game goes on.
+void RunSaveFlow(SaveKind kind);

@@ -15,6 +15,7 @@
 #include "input/resource_startup.h"
 #include "platform/platform.h"
 #include "ui/drawing.h"
+#include "ui/pass_loop.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ struct Page {
     bool editorShown = false;
     int16_t checkUnder = -1;
     int16_t areaUnder = -1;
+    PassLoop loop{PassOrder::ShowWaitUpdateHide, kPassMs, PassSteps::InputOnly};
 
     Page() {
         for (int i = 0; i < kOptionCount; ++i) options[i] = Option(gameSettings, i);
@@ -181,11 +183,7 @@ struct Page {
         Outline(kColorEditorFrame, change.left, change.top, change.right, change.bottom);
         Outline(kColorEditorFrame, columnsX - kEditorFrameLeft, kEditorFrameTop,
                 rowsX + kEditorFrameRight, numbersY + kEditorFrameBelow);
-        DrawFieldRings(Around(columnsX, numbersY, kColumnsFieldRing),
-                       Around(rowsX, numbersY, kRowsFieldRing));
-        const Rect titleBar = Around(centreX, percentY, kPercentTitleBar);
-        setfillstyle(kSolidFill, kColorPercentBox);
-        bar(titleBar.left, titleBar.top, titleBar.right, titleBar.bottom);
+        DrawFieldRingsAndPercentBar(geo.place, kColumnsFieldRing, kColorPercentBox);
         const Rect frame = Around(centreX, percentY, kPercentFrame);
         Outline(kColorPercentBox, frame.left, frame.top, frame.right, frame.bottom);
 
@@ -215,19 +213,17 @@ struct Page {
     void WaitForClick() {
         do {
             mouse.SetCursor(cursorIds[checkUnder >= 0 ? kCursorCheckBox : kCursorDialog]);
-            mouse.ShowCursor();
-            platform::DelayMs(kPassMs);
-            mouse.Update();
-            areaUnder = mouse.FindArea(kAreaCount, geo.areas.data());
-            checkUnder = mouse.FindArea(kOptionCount, geo.boxes.data());
-            mouse.HideCursor();
-            if (mouse.LeftPressed()) {
-                if (checkUnder >= 0) {
-                    options[checkUnder] = options[checkUnder] ? 0 : 1;
-                    DrawCheckList(geo.boxes.data(), options.data(), 0, true, checkUnder);
+            loop.Run([this](bool) {
+                areaUnder = mouse.FindArea(kAreaCount, geo.areas.data());
+                checkUnder = mouse.FindArea(kOptionCount, geo.boxes.data());
+                if (mouse.LeftPressed()) {
+                    if (checkUnder >= 0) {
+                        options[checkUnder] = options[checkUnder] ? 0 : 1;
+                        DrawCheckList(geo.boxes.data(), options.data(), 0, true, checkUnder);
+                    }
+                    if (areaUnder >= 0) DrawArea(areaUnder, true);
                 }
-                if (areaUnder >= 0) DrawArea(areaUnder, true);
-            }
+            });
         } while (!mouse.LeftReleased());
         if (checkUnder >= 0) DrawCheckList(geo.boxes.data(), options.data(), 0, false, checkUnder);
         if (areaUnder >= 0) DrawArea(areaUnder, false);

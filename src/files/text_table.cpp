@@ -3,6 +3,7 @@
 
 #include "files/game_settings.h"
 #include "platform/cp866.h"
+#include "platform/platform.h"
 
 TextTable textTable;
 
@@ -13,8 +14,6 @@ constexpr cp866::Text kRussianCreatorPrefix{"Автор "};
 constexpr cp866::Joined kRussianCreator{kRussianCreatorPrefix.text, creatorName};
 
 constexpr TextTable kEnglish{
-    .mainMenuItems = {"Exit", "New playing", "Game Options", "Русский"_cp866, "Color Options",
-                      "Continue", "About...", "Load", "Create", "Restore", "Size", "Passwords"},
     .optionLabels = {"Indicate right/wrong move", "Slow processor", "\"Long\" hilighting",
                      "New style main window", "Message at end", "Censorship on", "Use English",
                      "Show clock", "Animate game background", "B/W stars in game",
@@ -27,6 +26,18 @@ constexpr TextTable kEnglish{
     .mistakeLabels = {"", "OK", "Got on", "No", "Ass!"},
     .loadKindLabels = {"", "Map", "Game", "Nothing"},
 
+    .menuExit = "Exit",
+    .menuNewPlaying = "New playing",
+    .menuGameOptions = "Game Options",
+    .menuLanguage = "Русский"_cp866,
+    .menuColorOptions = "Color Options",
+    .menuContinue = "Continue",
+    .menuAbout = "About...",
+    .menuLoad = "Load",
+    .menuCreate = "Create",
+    .menuRestore = "Restore",
+    .menuSize = "Size",
+    .menuPasswords = "Passwords",
     .title = "Cerebrix 0.55",
     .useMouse = "Use mouse, durak!",
     .svgaSupport = "SVGA modes support",
@@ -122,10 +133,6 @@ constexpr TextTable kEnglish{
 };
 
 constexpr TextTable kRussian{
-    .mainMenuItems = {"Выход"_cp866, "Играть"_cp866, "Настройки игры"_cp866, "English",
-                      "Настройка цветов"_cp866, "Продолжить"_cp866, "Сведения..."_cp866,
-                      "Загрузить"_cp866, "Создать"_cp866, "Восстановить"_cp866, "Размер"_cp866,
-                      "Пароли"_cp866},
     .optionLabels = {"Показывать верный/неверный ход"_cp866, "Медленный процессор"_cp866,
                      "\"Длинная\" подсветка"_cp866, "Основное окно в новом стиле"_cp866,
                      "Сообщать о конце игры"_cp866, "Включить цензуру"_cp866,
@@ -141,6 +148,18 @@ constexpr TextTable kRussian{
     .mistakeLabels = {"", "ДА"_cp866, "Ладно"_cp866, "Нет"_cp866, "Гад!"_cp866},
     .loadKindLabels = {"", "Карту"_cp866, "Игру"_cp866, "Ничего"_cp866},
 
+    .menuExit = "Выход"_cp866,
+    .menuNewPlaying = "Играть"_cp866,
+    .menuGameOptions = "Настройки игры"_cp866,
+    .menuLanguage = "English",
+    .menuColorOptions = "Настройка цветов"_cp866,
+    .menuContinue = "Продолжить"_cp866,
+    .menuAbout = "Сведения..."_cp866,
+    .menuLoad = "Загрузить"_cp866,
+    .menuCreate = "Создать"_cp866,
+    .menuRestore = "Восстановить"_cp866,
+    .menuSize = "Размер"_cp866,
+    .menuPasswords = "Пароли"_cp866,
     .title = "Cerebrix 0.55",
     .useMouse = "Используй мышь, дурак!"_cp866,
     .svgaSupport = "Поддержка режимов SVGA"_cp866,
@@ -240,4 +259,5 @@ constexpr TextTable kRussian{
 void FillTextTable(bool russian) {
     textTable = kEnglish;
     if (russian) textTable = kRussian;
+    platform::SetInterfaceLanguage(russian);
 }

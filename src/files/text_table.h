@@ -4,24 +4,7 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int kMainMenuItemCount = 12;
 inline constexpr int kRatingCount = 3;
-
-// Positions in the main menu group.
-enum MainMenuItem {
-    kMenuExit = 0,
-    kMenuNewPlaying,
-    kMenuGameOptions,
-    kMenuLanguage,
-    kMenuColorOptions,
-    kMenuContinue,
-    kMenuAbout,
-    kMenuLoad,
-    kMenuCreate,
-    kMenuRestore,
-    kMenuSize,
-    kMenuPasswords,
-};
 
 // A message window answers the place of the label chosen in its list: 0 is the close box (and
 // Escape), 1 the first label (and Enter). One set of names for each label list below.
@@ -31,7 +14,6 @@ enum class LoadKindAnswer : int16_t { Closed = 0, Map, Game, Nothing };
 
 struct TextTable {
     // Ordered groups.
-    std::array<const char*, kMainMenuItemCount> mainMenuItems{};
     std::array<const char*, 11> optionLabels{};  // by option bit
     std::array<const char*, 8> colorLabels{};    // by colour slot
     std::array<const char*, kRatingCount> ratingTexts{};
@@ -41,6 +23,20 @@ struct TextTable {
     std::array<const char*, 4> confirmLabels{};   // "", OK, Cancel, No
     std::array<const char*, 5> mistakeLabels{};   // "", OK, Got on, No, Ass!
     std::array<const char*, 4> loadKindLabels{};  // "", Map, Game, Nothing
+
+    // The main menu's items, which its pop-up lists too; the shell's table of items orders them.
+    const char* menuExit = nullptr;
+    const char* menuNewPlaying = nullptr;
+    const char* menuGameOptions = nullptr;
+    const char* menuLanguage = nullptr;
+    const char* menuColorOptions = nullptr;
+    const char* menuContinue = nullptr;
+    const char* menuAbout = nullptr;
+    const char* menuLoad = nullptr;
+    const char* menuCreate = nullptr;
+    const char* menuRestore = nullptr;
+    const char* menuSize = nullptr;
+    const char* menuPasswords = nullptr;
 
     // Program texts.
     const char* title = nullptr;  // "Cerebrix 0.55"
@@ -146,5 +142,6 @@ struct TextTable {
 
 extern TextTable textTable;
 
-// Sets every entry to English, then, if russian, to Russian.
+// Sets every entry to English, then, if russian, to Russian, and tells the machine (the
+// browser's page follows the game's language).
 void FillTextTable(bool russian);

@@ -3,10 +3,10 @@
 
 #include <new>
 
-#include "files/config_file.h"
 #include "files/game_settings.h"
 #include "files/random.h"
 #include "files/text_table.h"
+#include "game/autosave.h"
 #include "game/field_layout.h"
 #include "game/field_loading.h"
 #include "game/game_screen.h"
@@ -15,13 +15,13 @@
 #include "input/mouse.h"
 #include "input/rect.h"
 #include "input/resource_startup.h"
-#include "platform/platform.h"
 #include "puzzle/fair_field.h"
 #include "puzzle/puzzle_field.h"
 #include "puzzle/puzzle_file.h"
 #include "ui/anim_decor.h"
 #include "ui/keyboard.h"
 #include "ui/notices.h"
+#include "ui/pass_loop.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ bool PressEnd() {
 
 void PressSave(SaveAction save) {
     DrawButtonRaised(AreaSave);
-    if (save) save();
+    if (save) save(editorMode ? SaveKind::Map : SaveKind::Game);
 }
 
 void CountMove(bool& leave) {
@@ -177,38 +177,36 @@ bool PlayLoopRunning() {
     return running;
 }
 
-void LeavePlayLoop() {
-    if (puzzleField.exists && !AllCellsMarked() && !editorMode) {
-        SaveGame(gameSettings.autosaveFileName);
-        if (!gameSettings.autosaveNameStored) {
-            gameSettings.autosaveNameStored = SaveConfig(gameSettings.configFileName) ? 1 : 0;
-        }
-    }
-    loadedFromFile = 0;
+bool LeavePlayLoop() {
+    const bool kept = KeepUnfinishedGame();
     editorMode = 0;
+    running = false;
     mouse.HideCursor();
     mouse.SetCursor(cursorIds[kCursorArrow]);
+    return kept;
 }
 
-void PlayLoop(SaveAction save) {
+void PlayLoop(PlayRequest request, SaveAction save) {
     RunningFlag runningFlag;
     FieldLayout& l = fieldLayout;
     nAnimDecor stopStrip(kStopStripColor);
     nAnimDecor clueStrip(kClueStripColor);
 
-    if ((editorMode || newGameRequested || !puzzleField.exists) && !loadedFromFile) {
+    editorMode = request == PlayRequest::Editor ? 1 : 0;
+    const bool loaded = request == PlayRequest::Loaded;
+    if ((editorMode || request == PlayRequest::NewGame || !puzzleField.exists) && !loaded) {
         try {
             if (fairFields && !editorMode) {
-                CreateFairField();
+                CreateFairField(gameSettings.columns, gameSettings.rows);
             } else {
-                CreateField(!editorMode);
+                CreateField(gameSettings.columns, gameSettings.rows, !editorMode);
             }
         } catch (const std::bad_alloc&) {
             EndForWantOfMemory();
         }
         hintsOn = editorMode ? 0 : gameSettings.indicateMoves;
     }
-    if (loadedFromFile) hintsOn = gameSettings.indicateMoves;
+    if (loaded) hintsOn = gameSettings.indicateMoves;
     if (editorMode) FillField(false);
 
     DrawGameScreen();
@@ -224,12 +222,11 @@ void PlayLoop(SaveAction save) {
 
     int clockCounter = 0;
     bool leave = false;
-    while (!leave) {
-        mouse.ShowCursor();
-        mouse.Update();
+    PassLoop loop(PassOrder::UpdateThenWait, kPassDelayMs);
+    // The running pixels, the stars and the clock step on due passes only.
+    const auto pass = [&](bool due) {
         const int16_t area = mouse.FindArea(&l.hotAreas);
         mouse.SetCursor(cursorIds[area == AreaField ? kCursorField : kCursorDialog]);
-        platform::DelayMs(kPassDelayMs);
 
         const int16_t oldColumn = l.cursorColumn;
         const int16_t oldRow = l.cursorRow;
@@ -239,15 +236,16 @@ void PlayLoop(SaveAction save) {
         // count as column or row 0 for the highlight.
         SetCursorCell(static_cast<int16_t>((mouse.GetX() - l.fieldLeft) / kCellSize),
                       static_cast<int16_t>((mouse.GetY() - l.fieldTop) / kCellSize));
-        mouse.HideCursor();
         if (l.cursorColumn != oldColumn || l.cursorRow != oldRow) UpdateHighlight(false);
 
-        stopStrip.Poll();
-        clueStrip.Poll();
-        if (gameSettings.animateBackground) TwinkleBackground();
-        if (gameSettings.showClock) {
-            if (clockCounter == 0) DrawClock();
-            clockCounter = (clockCounter + 1) % kClockPasses;
+        if (due) {
+            stopStrip.Poll();
+            clueStrip.Poll();
+            if (gameSettings.animateBackground) TwinkleBackground();
+            if (gameSettings.showClock) {
+                if (clockCounter == 0) DrawClock();
+                clockCounter = (clockCounter + 1) % kClockPasses;
+            }
         }
 
         if (mouse.LeftPressed() || mouse.RightPressed()) ShowPressedLook(area);
@@ -277,6 +275,9 @@ void PlayLoop(SaveAction save) {
 
         if (KeyHit() && GetKeyCode() == kKeyCodeEsc) leave = true;
         if (moved) CountMove(leave);
-    }
-    LeavePlayLoop();
+    };
+    while (!leave) loop.Run(pass);
+    // The old program said nothing, and a later "Restore" loaded an older game as if it were
+    // this one; the field stays in memory, so "Continue" still has it.
+    if (!LeavePlayLoop()) SaveErrorNotice();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/game_settings.h"
+#include "files/password_store.h"
 #include "files/random.h"
 #include "files/text_table.h"
 #include "graphics/graph.h"
@@ -18,6 +19,7 @@
 #include "puzzle/puzzle_field.h"
 #include "ui/drawing.h"
 #include "ui/notices.h"
+#include "ui/pass_loop.h"
 #include "ui/password_window.h"
 
 namespace {
@@ -179,7 +181,7 @@ bool AskAdultPassword() {
     std::unique_ptr<mPasswordDialog> dialog(new (std::nothrow) mPasswordDialog);
     if (!dialog) return false;
     while (dialog->Run() == ConfirmAnswer::Ok) {
-        if (gameSettings.adultPassword == dialog->edit->text) return true;
+        if (IsAdultPassword(dialog->edit->text)) return true;
         Notice(textTable.title, textTable.wrongPassword, kIconInfo);
     }
     return false;
@@ -350,19 +352,22 @@ void ShowResults() {
     DrawMiniature(width, cy);
     mouse.ShowCursor();
 
+    // The old loop ran at the machine's speed; today's would run tens of thousands of passes a
+    // second and take a core, so the passes run back to back as many a millisecond as the
+    // machine allows without that.
+    PassLoop loop(PassOrder::UpdateThenPassThenWait, 0);
     do {
-        mouse.Update();
-        const bool cursorRedrawn = gameSettings.slowProcessor || Scaled(100) < 5;
-        if (cursorRedrawn) {
-            // Keeps the cursor drawn over the animation.
-            mouse.HideCursor();
-            mouse.ShowCursor();
-            platform::DelayMs(1);
-        }
-        if (correct) FireworksPass(width, cx, cy);
-        // The old loop ran at the machine's speed; today that is tens of thousands of passes a
-        // second, a blur of bursts and a busy core, so every pass takes at least a millisecond.
-        if (!cursorRedrawn) platform::DelayMs(1);
+        loop.Run([&](bool) {
+            const bool cursorRedrawn = gameSettings.slowProcessor || Scaled(100) < 5;
+            if (cursorRedrawn) {
+                // Keeps the cursor drawn over the animation.
+                mouse.HideCursor();
+                mouse.ShowCursor();
+                platform::DelayMs(1);
+            }
+            if (correct) FireworksPass(width, cx, cy);
+            return !cursorRedrawn;
+        });
     } while (!mouse.LeftReleased());
 
     if (!correct) Notice(textTable.title, textTable.dontTakeOffence, kIconInfo);

@@ -46,6 +46,10 @@ const Rgb* Ega16Palette();   // 16 entries
 // the framebuffer.
 void SetWindowIcon(const uint8_t* rgba, int size);
 
+// The language the program now speaks (Russian or English). The browser's page puts its own
+// words around the picture in it; a machine with no words of its own ignores it.
+void SetInterfaceLanguage(bool russian);
+
 // ---- Mouse driver --------------------------------------------------------
 
 bool MousePresent();
@@ -75,8 +79,35 @@ struct LocalTime {
 };
 LocalTime Now();
 long SecondsNow();
-// The program's waits: the window backend presents the frame here.
+// The program's fixed waits: the window backend presents the frame here.
 void DelayMs(int ms);
+
+// ---- Pass clock ----
+
+// One screen loop's clock: its passes are due `waitMs` apart, kept to those times however
+// long each pass takes and however often input comes between them. A loop whose passes
+// advance nothing by themselves (no animation step, no counter) has `ownSteps` false: only
+// input makes its next pass worth running. `waitMs` 0 runs the passes back to back, as many
+// a millisecond as a machine allows without taking a core for it.
+struct PassClock {
+    int waitMs = 0;
+    bool ownSteps = true;
+    // The pass reads the mouse before its wait: a button change it read is answered at once.
+    bool readsFirst = false;
+    // The machine's own between two waits.
+    int64_t dueUs = -1;
+    bool cutShort = false;
+    int inSlice = 0;
+};
+
+enum class PassStart {
+    Due,    // the wait passed: the pass advances what it advances by itself
+    Input,  // input came first: the pass serves it and leaves its own steps to the due pass
+};
+
+// The wait before a pass. The frame drawn so far is shown: at once when it answers input,
+// otherwise at most once a display refresh; a frame that changed nothing is not sent.
+PassStart WaitForPass(PassClock& clock);
 
 // ---- Operating system ----------------------------------------------------
 

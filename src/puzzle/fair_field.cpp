@@ -11,10 +11,9 @@
 
 uint8_t fairFields = 0;
 
-FairSearch CreateFairField(std::chrono::milliseconds searchTime) {
+FairSearch CreateFairField(int columns, int rows, std::chrono::milliseconds searchTime) {
     const auto deadline = std::chrono::steady_clock::now() + searchTime;
-    CreateField(true);
-    const int columns = puzzleField.columnCount, rows = puzzleField.rowCount;
+    CreateField(columns, rows, true);
     Picture picture{columns, rows, std::vector<uint8_t>(static_cast<size_t>(columns) * rows)};
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {

@@ -16,7 +16,8 @@ struct FairSearch {
     bool found = false;  // false: the time passed and the field drawn is the one played
 };
 
-// A new random field as CreateField (generate) makes it, then changed where line logic stalls
-// (its black count kept within 1 % of the cells of the aim) until line logic decides every
-// cell or `searchTime` has passed.
-FairSearch CreateFairField(std::chrono::milliseconds searchTime = kFairSearchTime);
+// A new random field of columns x rows as CreateField (generate) makes it, then changed where
+// line logic stalls (its black count kept within 1 % of the cells of the aim) until line logic
+// decides every cell or `searchTime` has passed.
+FairSearch CreateFairField(int columns, int rows,
+                           std::chrono::milliseconds searchTime = kFairSearchTime);

@@ -14,9 +14,9 @@ uint8_t RandomSolutionCell() {
 
 }  // namespace
 
-void CreateField(bool generate) {
+void CreateField(int columns, int rows, bool generate) {
     DiscardField();
-    puzzleField = BlankField(gameSettings.columns, gameSettings.rows);
+    puzzleField = BlankField(columns, rows);
     if (generate) FillField(true);
 }
 

@@ -4,8 +4,6 @@
 PuzzleField puzzleField;
 
 uint8_t editorMode = 0;
-uint8_t loadedFromFile = 0;
-uint8_t newGameRequested = 0;
 uint8_t hintsOn = 0;
 uint8_t rewardKept = 1;
 

@@ -20,10 +20,9 @@ struct PuzzleField {
 
 extern PuzzleField puzzleField;
 
-// The game flags (0 or 1).
+// The game flags (0 or 1): what the screens of a visit read. What a visit plays is its
+// request (PlayRequest), not a flag.
 extern uint8_t editorMode;
-extern uint8_t loadedFromFile;
-extern uint8_t newGameRequested;
 extern uint8_t hintsOn;
 extern uint8_t rewardKept;  // 1 at program start
 
@@ -36,9 +35,9 @@ enum class LineStatus { Incomplete, CompleteRight, CompleteWrong };
 // A field of columns x rows, all white and unmarked, its counters 0. Without memory for it,
 // std::bad_alloc: whoever owns the screen ends the program.
 PuzzleField BlankField(int columns, int rows);
-// A new live field of gameSettings.columns x rows; with generate, a random solution and no
-// marks. Without memory for it, std::bad_alloc, the old field discarded.
-void CreateField(bool generate);
+// A new live field of columns x rows; with generate, a random solution and no marks. Without
+// memory for it, std::bad_alloc, the old field discarded.
+void CreateField(int columns, int rows, bool generate);
 void DiscardField();
 // Resets every mark (all white in the editor) and with randomize draws a new solution.
 void FillField(bool randomize);

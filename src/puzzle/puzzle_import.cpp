@@ -11,7 +11,7 @@ namespace {
 void StartAsMap(const Picture& picture) {
     gameSettings.columns = static_cast<int16_t>(picture.columns);
     gameSettings.rows = static_cast<int16_t>(picture.rows);
-    CreateField(false);
+    CreateField(picture.columns, picture.rows, false);
     for (int column = 0; column < picture.columns; ++column) {
         for (int row = 0; row < picture.rows; ++row) {
             puzzleField.solution[column][row] = picture.Black(column, row) ? 1 : 0;

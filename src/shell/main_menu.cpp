@@ -5,19 +5,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "dialogs/file_prompts.h"
 #include "files/game_settings.h"
 #include "files/random.h"
-#include "game/play_loop.h"
 #include "graphics/graph.h"
 #include "graphics/pictures.h"
 #include "input/mouse.h"
 #include "input/resource_startup.h"
-#include "platform/platform.h"
 #include "puzzle/puzzle_field.h"
+#include "shell/main_menu_items.h"
 #include "ui/drawing.h"
 #include "ui/keyboard.h"
 #include "ui/notices.h"
+#include "ui/pass_loop.h"
 #include "ui/popup_menu.h"
 
 namespace {
@@ -31,8 +30,10 @@ struct MainMenuState {
 };
 
 MainMenuState mainMenuState;
-// The same twelve items as a pop-up, over the text table's slots so it follows the language.
+// The same items as a pop-up; its texts are taken afresh for each run, so it follows the
+// language.
 std::unique_ptr<mPopupMenu> mainMenuPopup;
+std::array<const char*, kMainMenuItemCount> popupTexts{};
 
 constexpr int kPassDelayMs = 8;
 
@@ -75,7 +76,7 @@ void SetCursorShape(int role) {
 
 void DrawItem(int item, int16_t color) {
     setcolor(color);
-    DrawCenteredText(MainMenuItemRect(item), textTable.mainMenuItems[item]);
+    DrawCenteredText(MainMenuItemRect(item), textTable.*kMainMenuItems[item].text);
 }
 
 void DrawStars() {
@@ -147,88 +148,32 @@ void DrawMenuScreen() {
     mouse.ShowCursor();
 }
 
-void StartGame() {
-    mouse.HideCursor();
-    PlayLoop(RunSaveFlow);
-}
-
-void StartLoadedGame(LoadOutcome outcome) {
-    if (outcome == LoadOutcome::Cancelled) mainMenuState.redraw = false;
-    if (outcome != LoadOutcome::Loaded) return;
-    mouse.HideCursor();
-    loadedFromFile = 1;
-    PlayLoop(RunSaveFlow);
-}
-
-void RunDialog(int item, bool hideCursor) {
-    if (hideCursor) mouse.HideCursor();
-    if (dialogActions[item]) dialogActions[item]();
-}
-
 void ActOn(int item) {
     MainMenuState& menu = mainMenuState;
-    switch (item) {
-        case kMenuExit:
-            if (Confirm(textTable.title, textTable.quitQuestion, 3, kIconInfo) == ConfirmAnswer::Ok)
-                menu.quit = true;
+    const MainMenuItem& row = kMainMenuItems[item];
+    if (row.hideCursor) mouse.HideCursor();
+    switch (row.action()) {
+        case MenuNext::Redraw:
+            break;
+        case MenuNext::Keep:
             menu.redraw = false;
             break;
-        case kMenuNewPlaying:
-            newGameRequested = 1;
-            StartGame();
-            break;
-        case kMenuGameOptions:
-            RunDialog(item, true);
-            break;
-        case kMenuLanguage:
-            mouse.HideCursor();
-            // The stored useEnglish stays: the switch lasts for this run.
-            gameSettings.russian = !gameSettings.russian;
-            FillTextTable(gameSettings.russian != 0);
-            break;
-        case kMenuColorOptions:
-        case kMenuAbout:
-            RunDialog(item, false);
-            break;
-        case kMenuContinue:
-            mouse.HideCursor();
-            if (puzzleField.exists) {
-                PlayLoop(RunSaveFlow);
-            } else {
-                Notice(textTable.title, textTable.noGameToContinue, kIconInfo);
-                menu.redraw = false;
-            }
-            break;
-        case kMenuLoad:
-            StartLoadedGame(RunLoadFlow());
-            break;
-        case kMenuCreate:
-            editorMode = 1;
-            StartGame();
-            break;
-        case kMenuRestore:
-            StartLoadedGame(RunRestoreFlow());
-            break;
-        case kMenuSize:
-        case kMenuPasswords:
-            RunDialog(item, true);
-            break;
-        default:
+        case MenuNext::Quit:
+            menu.quit = true;
+            menu.redraw = false;
             break;
     }
 }
 
-void RunPass() {
+int16_t RunPopup(int16_t x, int16_t y) {
+    for (int item = 0; item < kMainMenuItemCount; ++item) {
+        popupTexts[item] = textTable.*kMainMenuItems[item].text;
+    }
+    return mainMenuPopup->Run(x, y);
+}
+
+void ServePass() {
     MainMenuState& menu = mainMenuState;
-    settextstyle(kFontLarge, kHorizontal, 1);
-    menu.redraw = false;
-    newGameRequested = 0;
-    menu.activate = false;
-
-    platform::DelayMs(kPassDelayMs);
-    mouse.ShowCursor();
-    mouse.Update();
-
     std::array<Rect, kMainMenuItemCount> areas;
     for (int item = 0; item < kMainMenuItemCount; ++item) areas[item] = MainMenuItemRect(item);
     int16_t k = mouse.FindArea(kMainMenuItemCount, areas.data());
@@ -248,7 +193,7 @@ void RunPass() {
         }
         if (mouse.LeftPressed()) {
             mouse.HideCursor();
-            const bool nothingToContinue = k == kMenuContinue && !puzzleField.exists;
+            const bool nothingToContinue = kMainMenuItems[k].needsField && !puzzleField.exists;
             DrawItem(k, nothingToContinue ? kPressedNoGameColor : kPressedColor);
         }
         if (mouse.LeftReleased()) menu.activate = true;
@@ -262,7 +207,7 @@ void RunPass() {
 
     if (mouse.RightReleased() || mouse.MiddleReleased()) {
         mouse.HideCursor();
-        const int16_t chosen = mainMenuPopup->Run(mouse.GetX(), mouse.GetY());
+        const int16_t chosen = RunPopup(mouse.GetX(), mouse.GetY());
         if (chosen >= 0) {
             k = chosen;
             menu.activate = true;
@@ -286,50 +231,38 @@ void RunPass() {
     }
 }
 
+// Nothing on the menu moves by itself: a pass serves the mouse and keys.
+void RunPass(PassLoop& loop) {
+    MainMenuState& menu = mainMenuState;
+    settextstyle(kFontLarge, kHorizontal, 1);
+    menu.redraw = false;
+    menu.activate = false;
+    loop.Run([](bool) { ServePass(); });
+}
+
 }  // namespace
 
 Rect MainMenuItemRect(int item) {
-    const int16_t w = Width(), h = Height(), cx = w / 2, cy = h / 2;
-    switch (item) {
-        case kMenuExit:
-            return {int16_t(cx - 50), int16_t(h - 40), int16_t(cx + 50), int16_t(h - 20)};
-        case kMenuNewPlaying:
-            return {int16_t(cx - 100), 140, int16_t(cx + 100), 160};
-        case kMenuGameOptions:
-            return {int16_t(cx - 150), int16_t(h - 150), int16_t(cx + 150), int16_t(h - 130)};
-        case kMenuLanguage:
-            return {int16_t(w - 180), 100, int16_t(w - 80), 120};
-        case kMenuColorOptions:
-            return {int16_t(cx - 150), int16_t(h - 90), int16_t(cx + 150), int16_t(h - 70)};
-        case kMenuContinue:
-            return {int16_t(cx - 150), 170, int16_t(cx + 150), 190};
-        case kMenuAbout:
-            return {int16_t(w - 200), int16_t(cy - 30), int16_t(w - 10), int16_t(cy - 10)};
-        case kMenuLoad:
-            return {50, 85, 218, 105};
-        case kMenuCreate:
-            return {50, int16_t(h - 100), 135, int16_t(h - 80)};
-        case kMenuRestore:
-            return {80, int16_t(cy - 30), 275, int16_t(cy - 5)};
-        case kMenuSize:
-            return {int16_t(cx - 70), 200, int16_t(cx + 70), 220};
-        case kMenuPasswords:
-            return {int16_t(cx - 100), int16_t(h - 120), int16_t(cx + 100), int16_t(h - 100)};
-        default:
-            return {};
-    }
+    const ItemPlace& place = kMainMenuItems[item].place;
+    const auto at = [](Edge edge, int16_t end) {
+        const int base = edge.from == From::Start ? 0 : edge.from == From::Centre ? end / 2 : end;
+        return static_cast<int16_t>(base + edge.offset);
+    };
+    const int16_t w = Width(), h = Height();
+    return {at(place.left, w), at(place.top, h), at(place.right, w), at(place.bottom, h)};
 }
 
 void PrepareMainMenu() {
     mainMenuState = MainMenuState{};
-    mainMenuPopup = std::make_unique<mPopupMenu>(textTable.mainMenuItems.data(),
-                                                 static_cast<int16_t>(kMainMenuItemCount));
+    mainMenuPopup =
+        std::make_unique<mPopupMenu>(popupTexts.data(), static_cast<int16_t>(kMainMenuItemCount));
 }
 
 void MainMenu() {
+    PassLoop loop(PassOrder::WaitThenShowUpdate, kPassDelayMs, PassSteps::InputOnly);
     while (!mainMenuState.quit) {
         if (mainMenuState.redraw) DrawMenuScreen();
-        RunPass();
+        RunPass(loop);
     }
     ShutDownMainMenu();
 }

@@ -7,7 +7,7 @@
 #include "graphics/graph.h"
 #include "input/mouse.h"
 #include "input/rect.h"
-#include "platform/platform.h"
+#include "ui/pass_loop.h"
 
 namespace {
 
@@ -49,17 +49,18 @@ void mPopupWin::DoModal() {
     DrawContents();
 
     const Rect panel{left, top, right, bottom};
+    PassLoop loop(PassOrder::ShowWaitUpdate, kPollWaitMs, PassSteps::InputOnly);
     bool inside = false;
     do {
         bool waiting = true;
         do {
-            mouse.ShowCursor();
-            platform::DelayMs(kPollWaitMs);
-            mouse.Update();
-            waiting = !(mouse.LeftReleased() || mouse.MiddleReleased() || mouse.RightReleased());
-            const bool trackWaits = Track();
-            waiting = trackWaits && waiting;
-            mouse.HideCursor();
+            loop.Run([&](bool) {
+                waiting =
+                    !(mouse.LeftReleased() || mouse.MiddleReleased() || mouse.RightReleased());
+                const bool trackWaits = Track();
+                waiting = trackWaits && waiting;
+                mouse.HideCursor();
+            });
         } while (waiting);
         inside = mouse.FindArea(1, &panel) == 0;
     } while (inside && !closeRequest);

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "ui/drawing.h"
 #include "ui/keyboard.h"
+#include "ui/pass_loop.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ void mWindow::Drag() {
         outline.bottom += dy;
     }
     DrawOutline(outline);
-    platform::DelayMs(kDragStepWaitMs);
+    PassLoop::Hold(kDragStepWaitMs);
 }
 
 bool mWindow::Drop() {
@@ -312,16 +313,17 @@ int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
     drag = DragState{false, Rect{}, mouse.GetX(), mouse.GetY()};
     int16_t result = 0;
     bool done = false;
-    do {
-        mouse.ShowCursor();
-        platform::DelayMs(kLoopWaitMs);
-        mouse.Update();
+    // A focused field blinks its caret by passes; a window of buttons alone waits for input.
+    bool blinks = false;
+    for (int16_t k = 0; k < children.Count(); ++k) blinks = blinks || children[k]->focusable;
+    PassLoop loop(PassOrder::ShowWaitUpdateHide, kLoopWaitMs,
+                  blinks ? PassSteps::OwnSteps : PassSteps::InputOnly);
+    const auto pass = [&](bool due) {
         const int16_t hit = mouse.FindArea(static_cast<int16_t>(n + 1), buttonAreas.Items());
         const int16_t childHit = mouse.FindArea(&childAreas);
         const bool leftReleased = mouse.LeftReleased();
         const bool anyPressed =
             mouse.LeftPressed() || mouse.MiddlePressed() || mouse.RightPressed();
-        mouse.HideCursor();
 
         if (mouse.LeftPressed()) Press(hit);
         if (anyPressed) MoveFocus(childHit);
@@ -331,7 +333,8 @@ int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
         result = hit;
         done = !moved && leftReleased && hit >= 0;
 
-        if (HasElement(focus)) children[focus]->Poll();
+        // The field's keys and caret go with the due passes.
+        if (due && HasElement(focus)) children[focus]->Poll();
         if (const auto request = ElementRequest()) {
             done = true;
             result = *request;
@@ -342,6 +345,9 @@ int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
                 result = *key;
             }
         }
+    };
+    do {
+        loop.Run(pass);
     } while (!done);
 
     mouse.SetCursor(savedCursor);

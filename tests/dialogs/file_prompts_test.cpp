@@ -108,14 +108,13 @@ TEST_F(FilePromptsTest, CancelGivesNoName) {
 
 TEST_F(FilePromptsTest, EditorSavesAMapUnderTheTypedName) {
     MakeField(3, 3, [](int i, int j) { return i == j; });
-    editorMode = 1;
     Play("wait 50\ntype PUZZLE1\nwait 50\nshot file_name.png\nkey enter\nwait 300\nkey enter\n");
-    RunSaveFlow();
+    RunSaveFlow(SaveKind::Map);
     EXPECT_TRUE(std::filesystem::exists("PUZZLE1.map"));
     EXPECT_EQ(LastMessage(), textTable.savedOk);
 
     Play("wait 50\ntype PUZZLE1.MAP\nkey enter\nwait 300\nkey enter\nwait 300\nkey enter\n");
-    RunSaveFlow();
+    RunSaveFlow(SaveKind::Map);
     EXPECT_TRUE(std::filesystem::exists("PUZZLE1.MAP"));
     EXPECT_FALSE(std::filesystem::exists("PUZZLE1.MAP.map"));
     EXPECT_EQ(LastMessage(), textTable.savedOk);
@@ -134,7 +133,7 @@ TEST_F(FilePromptsTest, EditorSaveButtonWritesAMapThatLoadsBackAsAFreshGame) {
          "wait 50\ntype PUZZLE1\nwait 50\nshot save_prompt.png\nkey enter\nwait 50\nshot "
          "saved.png\nkey enter\n" +
          click(game_test::AreaPoint(AreaStop)));
-    PlayLoop(RunSaveFlow);
+    PlayLoop(PlayRequest::Editor, RunSaveFlow);
     ASSERT_TRUE(std::filesystem::exists("PUZZLE1.map"));
     EXPECT_EQ(LastMessage(), textTable.savedOk);
     const auto painted = puzzleField.solution;
@@ -153,7 +152,7 @@ TEST_F(FilePromptsTest, GameSaveKeepsMarksAndCounters) {
     puzzleField.moveCount = 7;
     puzzleField.wrongCount = 2;
     Play("wait 50\ntype GAME1\nkey enter\nwait 300\nkey enter\n");
-    RunSaveFlow();
+    RunSaveFlow(SaveKind::Game);
     EXPECT_EQ(puzzleField.moveCount, 7);
     const PuzzleField saved = puzzleField;
     ASSERT_EQ(LoadGame("GAME1.sav"), LoadOk);
@@ -166,7 +165,7 @@ TEST_F(FilePromptsTest, SaveErrorShowsTheErrorPicture) {
     MakeField(2, 2, [](int, int) { return false; });
     Play(
         "wait 50\ntype no_such_folder/game\nkey enter\nwait 300\nshot save_error.png\nkey enter\n");
-    RunSaveFlow();
+    RunSaveFlow(SaveKind::Game);
     EXPECT_EQ(LastMessage(), textTable.saveError);
     EXPECT_EQ(messageWindow.title, textTable.alterEgoTitle);
     EXPECT_TRUE(CornerShows(Shot("save_error.png"), kPictureError));

@@ -15,7 +15,6 @@ namespace {
 std::vector<const char*> Entries(const TextTable& t) {
     std::vector<const char*> all;
     auto add = [&](const auto& group) { all.insert(all.end(), group.begin(), group.end()); };
-    add(t.mainMenuItems);
     add(t.optionLabels);
     add(t.colorLabels);
     add(t.ratingTexts);
@@ -23,8 +22,8 @@ std::vector<const char*> Entries(const TextTable& t) {
     add(t.confirmLabels);
     add(t.mistakeLabels);
     add(t.loadKindLabels);
-    // The single texts are consecutive pointer members from title to adultContent.
-    const char* const* first = &t.title;
+    // The single texts are consecutive pointer members from menuExit to adultContent.
+    const char* const* first = &t.menuExit;
     const char* const* last = &t.adultContent;
     for (const char* const* p = first; p <= last; ++p) all.push_back(*p);
     return all;
@@ -47,7 +46,7 @@ TEST(TextTable, EveryEntryIsFilledInBothLanguagesAndSwitchingBackRestoresIt) {
         ASSERT_NE(en[i], nullptr) << i;
         ASSERT_NE(ru[i], nullptr) << i;
         // English is ASCII but for the item naming Russian; Russian holds no unconverted UTF-8.
-        if (i != kMenuLanguage) {
+        if (en[i] != english.menuLanguage) {
             for (const char* c = en[i]; *c; ++c)
                 EXPECT_LT(static_cast<unsigned char>(*c), 0x80) << en[i];
         }
@@ -72,8 +71,8 @@ TEST(TextTable, LabelListsStartWithTheEmptyElement) {
 
 TEST(TextTable, GroupsKeepTheirOrderAndTheLanguageItemNamesTheOther) {
     FillTextTable(false);
-    EXPECT_STREQ(textTable.mainMenuItems[kMenuExit], "Exit");
-    EXPECT_STREQ(textTable.mainMenuItems[kMenuPasswords], "Passwords");
+    EXPECT_STREQ(textTable.menuExit, "Exit");
+    EXPECT_STREQ(textTable.menuPasswords, "Passwords");
     EXPECT_STREQ(textTable.optionLabels[10], "Hints on rows/columns");
     EXPECT_STREQ(textTable.colorLabels[7], "Main menu: hilite");
     EXPECT_STREQ(textTable.ratingTexts[2], "Brain PROFESSIONAL!");
@@ -81,9 +80,9 @@ TEST(TextTable, GroupsKeepTheirOrderAndTheLanguageItemNamesTheOther) {
     EXPECT_STREQ(textTable.configFile, "Config file: ");
     EXPECT_EQ(std::string(textTable.creator), std::string("Creator ") + creatorName);
     // "Русский" in code page 866.
-    EXPECT_STREQ(textTable.mainMenuItems[kMenuLanguage], "\x90\xe3\xe1\xe1\xaa\xa8\xa9");
+    EXPECT_STREQ(textTable.menuLanguage, "\x90\xe3\xe1\xe1\xaa\xa8\xa9");
     FillTextTable(true);
-    EXPECT_STREQ(textTable.mainMenuItems[kMenuLanguage], "English");
+    EXPECT_STREQ(textTable.menuLanguage, "English");
     EXPECT_STREQ(textTable.title, "Cerebrix 0.55");
     // "Автор " and the creator.
     EXPECT_EQ(std::string(textTable.creator), std::string("\x80\xa2\xe2\xae\xe0 ") + creatorName);

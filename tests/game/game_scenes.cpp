@@ -50,14 +50,14 @@ void TenByTenWithTheClock(const Dir& dir) {
     gameSettings.showClock = 1;
     HalfSolved(10, 10);
     Play("move " + CellPoint(4, 6) + "\nwait 400\nshot game_10x10.png\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
 }
 
 void TwentyByTwenty(const Dir& dir) {
     const game_test::Scene scene(dir);
     HalfSolved(20, 20);
     Play("move " + CellPoint(12, 15) + "\nwait 200\nshot game_20x20.png\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
 }
 
 void EveryOptionAtNight(const Dir& dir) {
@@ -67,7 +67,7 @@ void EveryOptionAtNight(const Dir& dir) {
     s.animateBackground = s.bwStars = s.lineHints = 1;
     HalfSolved(10, 10);
     Play("move " + CellPoint(3, 2) + "\nwait 400\nshot game_every_option.png\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
 }
 
 void NoOptions(const Dir& dir) {
@@ -79,26 +79,25 @@ void NoOptions(const Dir& dir) {
     hintsOn = 0;
     DrawGameScreen();
     Play("move " + CellPoint(7, 7) + "\nwait 400\nshot game_no_options.png\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
 }
 
 void LargestField(const Dir& dir) {
     const game_test::Scene scene(dir, game_test::kMode1280x1024);
     HalfSolved(42, 43);
     Play("move " + CellPoint(30, 30) + "\nwait 200\nshot game_42x43.png\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
 }
 
 void Editor(const Dir& dir) {
     const game_test::Scene scene(dir);
     MakeField(12, 8, [](int, int) { return false; });
     DrawGameScreen();
-    editorMode = 1;
     std::string script;
     for (int i = 2; i < 10; ++i) script += "click " + CellPoint(i, 3) + "\n";
     for (int j = 1; j < 7; ++j) script += "click " + CellPoint(6, j) + "\n";
     Play(script + "wait 100\nshot editor.png\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Editor, nullptr);
 }
 
 void SavePrompt(const Dir& dir, SaveAction save) {
@@ -108,7 +107,7 @@ void SavePrompt(const Dir& dir, SaveAction save) {
     Play("click " + game_test::AreaPoint(AreaSave) +
          "\nwait 100\ntype MYGAME\nwait 300\nshot game_save_prompt.png\nkey esc\nwait 50\n" +
          Stop());
-    PlayLoop(save);
+    PlayLoop(PlayRequest::Continue, save);
 }
 
 void Mistakes(const Dir& dir) {
@@ -128,7 +127,7 @@ void Mistakes(const Dir& dir) {
     // "OK" with Enter, then its own reply.
     Play(script + "wait 100\nshot mistakes.png\nkey enter\nwait 100\nshot mistakes_ok.png\n" +
          "key enter\nwait 50\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
 }
 
 void SolvedResults(const Dir& dir, const Solved& solved) {

@@ -57,7 +57,7 @@ inline void ResetGame() {
     gameSettings.russian = 0;
     gameSettings.autosaveFileName = "autosave.asv";
     FillTextTable(false);
-    editorMode = loadedFromFile = newGameRequested = hintsOn = 0;
+    editorMode = hintsOn = 0;
     rewardKept = 1;
     fieldLayout.highlightShown = false;
 }
@@ -67,7 +67,7 @@ template <typename Black>
 void MakeField(int columns, int rows, Black black) {
     gameSettings.columns = static_cast<int16_t>(columns);
     gameSettings.rows = static_cast<int16_t>(rows);
-    CreateField(false);
+    CreateField(columns, rows, false);
     for (int i = 0; i < columns; ++i)
         for (int j = 0; j < rows; ++j) {
             puzzleField.solution[i][j] = black(i, j) ? 1 : 0;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "files/game_settings.h"
+#include "files/replacing_file.h"
 #include "files/text_table.h"
+#include "game/autosave.h"
 #include "game/field_layout.h"
 #include "game/field_loading.h"
 #include "game/game_screen.h"
@@ -53,7 +55,7 @@ class PlayLoopTest : public GameTest {
 TEST_F(PlayLoopTest, ThreeClicksOnACellAreThreeMoves) {
     Prepare(10, 10, [](int i, int j) { return i == 2 && j == 3; });
     Play(Click(2, 3) + Click(2, 3) + Click(2, 3, "right") + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     EXPECT_EQ(puzzleField.marks[2][3], MarkWhite);
     EXPECT_EQ(puzzleField.moveCount, 3);
     EXPECT_EQ(puzzleField.wrongCount, 1);  // the white mark on a black cell
@@ -63,7 +65,7 @@ TEST_F(PlayLoopTest, TheActionBelongsToTheAreaOfTheRelease) {
     Prepare(10, 10, [](int, int) { return false; });
     Play("move " + AreaPoint(AreaStop) + "\ndown left\nmove " + CellPoint(4, 4) + "\nup left\n" +
          Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     EXPECT_EQ(puzzleField.marks[4][4], MarkBlack);
     EXPECT_EQ(puzzleField.moveCount, 1);
 }
@@ -79,7 +81,7 @@ TEST_F(PlayLoopTest, HighlightReachesSeventeenPixelsOutsideTheGridButClicksDoNot
          column3 + " " + std::to_string(l.fieldTop - 17) + "\nwait 50\nshot above.png\n" +
          "click " + column3 + " " + std::to_string(l.fieldTop - 17) + "\nmove " + column3 + " " +
          std::to_string(l.fieldTop - 19) + "\nwait 50\nshot over.png\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     const scenario::Shot near = Shot("near.png");
     const scenario::Shot off = Shot("off.png");
     // Column 0 and row 2 are highlighted: the bar above column 0, the bar right of row 2.
@@ -103,7 +105,7 @@ TEST_F(PlayLoopTest, LineFramesFollowTheMarks) {
     Play(Click(0, 0) + Click(2, 0) + Click(1, 0) + "wait 30\nshot wrong.png\n" + Click(1, 0) +
          "wait 30\nshot cleared.png\n" + Click(1, 0, "right") + "wait 30\nshot right.png\n" +
          Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     // The left edge of row 0; column 0 is never complete, so only the row frame lands here.
     const int x = l.fieldLeft, y = l.fieldTop + 9;
     EXPECT_EQ(Shot("wrong.png").At(x, y), 41);
@@ -143,7 +145,7 @@ TEST_F(PlayLoopTest, MistakesDialogueOpensOnceAtTheFifthWrongMove) {
             script += Stop();
         }
         Play(script);
-        PlayLoop(nullptr);
+        PlayLoop(PlayRequest::Continue, nullptr);
         // No message follows the answer's own, so it is the window's last.
         EXPECT_EQ(messageWindow.title, *c.title);
         EXPECT_EQ(messageWindow.message->text, *c.reply);
@@ -181,7 +183,7 @@ TEST_F(PlayLoopTest, ClosingTheWindowAtGameOverWritesNoAutosave) {
                                        textTable.mistakeLabels.data(), 4) +
               "\n";
     Play(script);  // the script's end asks to quit while the message waits
-    EXPECT_THROW(PlayLoop(nullptr), headless::QuitRequested);
+    EXPECT_THROW(PlayLoop(PlayRequest::Continue, nullptr), headless::QuitRequested);
     platform::SetQuitHandler({});
     messageWindow.Close();
     EXPECT_EQ(messageWindow.message->text, textTable.gameOver);
@@ -195,7 +197,7 @@ TEST_F(PlayLoopTest, WithoutIndicatedMovesWrongOnesAreCountedButNeverShown) {
     std::string script;
     for (int k = 0; k < 6; ++k) script += Click(k, 2);
     Play(script + "move 600 450\nwait 30\nshot quiet.png\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     EXPECT_EQ(puzzleField.wrongCount, 6);
     EXPECT_EQ(rewardKept, 1);  // the dialogue never opened
     const scenario::Shot shot = Shot("quiet.png");
@@ -211,7 +213,7 @@ TEST_F(PlayLoopTest, FillingTheLastCellOffersTheEndOnceAndWhitensTheCaption) {
     Play(Click(0, 0, "right") + "wait 30\nshot before.png\n" + Click(1, 0) +
          "wait 30\nshot offer.png\nkey enter\n" + "wait 30\nshot ready.png\n" + Click(1, 0) +
          "wait 30\nshot cleared.png\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     EXPECT_EQ(messageWindow.message->text, textTable.youMayFinish);
     EXPECT_EQ(Shot("before.png").Count(l + 3, t + 3, r - 3, b - 3, 15), 0);
     EXPECT_NE(Shot("offer.png").pixels, Shot("ready.png").pixels);  // the message was up
@@ -222,7 +224,7 @@ TEST_F(PlayLoopTest, FillingTheLastCellOffersTheEndOnceAndWhitensTheCaption) {
 TEST_F(PlayLoopTest, EndBeforeTheFieldIsFullAsksToFillIt) {
     Prepare(3, 3, [](int, int) { return false; });
     Play(Click(0, 0, "right") + End() + "key enter\n" + Click(1, 0, "right") + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     EXPECT_EQ(messageWindow.message->text, textTable.mustFillField);
     EXPECT_EQ(puzzleField.moveCount, 2);  // the game went on
 }
@@ -232,7 +234,7 @@ TEST_F(PlayLoopTest, EndOnAFullFieldShowsTheResultsThenLeaves) {
     game_test::MarkAllRight();
     puzzleField.marks[1][1] = MarkBlack;  // one wrong mark
     Play(End() + "wait 50\nclick 600 20\nkey enter\n");
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     EXPECT_EQ(messageWindow.message->text, textTable.dontTakeOffence);
     EXPECT_FALSE(Exists("autosave.asv"));  // a full field is not autosaved
     EXPECT_EQ(puzzleField.exists, 1);
@@ -241,7 +243,7 @@ TEST_F(PlayLoopTest, EndOnAFullFieldShowsTheResultsThenLeaves) {
 TEST_F(PlayLoopTest, EscapeLeavesLikeStopOtherKeysDoNothing) {
     Prepare(10, 10, [](int, int) { return false; });
     Play("type x\nkey enter\n" + Click(3, 3) + "key 0x011B\n");
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     EXPECT_EQ(puzzleField.moveCount, 1);
     EXPECT_TRUE(Exists("autosave.asv"));
 }
@@ -249,12 +251,11 @@ TEST_F(PlayLoopTest, EscapeLeavesLikeStopOtherKeysDoNothing) {
 TEST_F(PlayLoopTest, LeavingAnUnfinishedGameWritesTheAutosaveAndRecordsItsNameOnce) {
     Prepare(4, 4, [](int i, int j) { return i == j; });
     Play(Click(0, 0) + Click(1, 0, "right") + Click(2, 0) + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     ASSERT_TRUE(Exists("autosave.asv"));
     EXPECT_TRUE(Exists("DEFAULT.CFG"));
     EXPECT_EQ(gameSettings.autosaveNameStored, 1);
     EXPECT_EQ(editorMode, 0);
-    EXPECT_EQ(loadedFromFile, 0);
 
     const PuzzleField left = puzzleField;
     DiscardField();
@@ -270,17 +271,46 @@ TEST_F(PlayLoopTest, LeavingAnUnfinishedGameWritesTheAutosaveAndRecordsItsNameOn
     hintsOn = 1;
     DrawGameScreen();
     Play(Click(3, 3) + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     EXPECT_TRUE(Exists("autosave.asv"));
     EXPECT_FALSE(Exists("DEFAULT.CFG"));
     EXPECT_EQ(puzzleField.moveCount, 4);  // continuing kept the counters
+}
+
+TEST_F(PlayLoopTest, AnAutosaveThatCannotBeWrittenIsSaidAndTheFieldKeptForContinue) {
+    // Nothing written at all (a full disk), or the game but not the name that finds it.
+    for (const int failingWrite : {1, 2}) {
+        gameSettings.autosaveNameStored = 0;
+        messageWindow.message->text = nullptr;
+        Prepare(4, 4, [](int i, int j) { return i == j; });
+        Play(Click(0, 0) + Click(1, 2) + Stop() + "wait 50\nshot told.png\nkey enter\n");
+        InjectReplaceFailure(ReplaceStep::Write, failingWrite, ReplaceFault::FailOnward);
+        PlayLoop(PlayRequest::Continue, nullptr);
+        InjectReplaceFailure(ReplaceStep::None);
+        EXPECT_EQ(messageWindow.message->text, textTable.saveError) << failingWrite;
+        EXPECT_EQ(messageWindow.title, textTable.alterEgoTitle);
+        EXPECT_EQ(Exists("autosave.asv"), failingWrite == 2);
+        EXPECT_EQ(gameSettings.autosaveNameStored, 0);
+        EXPECT_EQ(puzzleField.exists, 1);
+        EXPECT_EQ(puzzleField.marks[1][2], MarkBlack);
+        EXPECT_TRUE(AutosaveOwed());
+        // A later leave that can write it owes nothing.
+        DrawGameScreen();
+        Play(Stop());
+        PlayLoop(PlayRequest::Continue, nullptr);
+        EXPECT_FALSE(AutosaveOwed());
+        EXPECT_TRUE(Exists("autosave.asv"));
+        EXPECT_EQ(gameSettings.autosaveNameStored, 1);
+        std::filesystem::remove("autosave.asv");
+        std::filesystem::remove("DEFAULT.CFG");
+    }
 }
 
 TEST_F(PlayLoopTest, AFullFieldIsNotAutosaved) {
     Prepare(2, 2, [](int, int) { return false; });
     game_test::MarkAllRight();
     Play(Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Continue, nullptr);
     EXPECT_FALSE(Exists("autosave.asv"));
     EXPECT_EQ(gameSettings.autosaveNameStored, 0);
 }
@@ -288,9 +318,8 @@ TEST_F(PlayLoopTest, AFullFieldIsNotAutosaved) {
 TEST_F(PlayLoopTest, NewGameStartsFreshWithHintsFromTheOptions) {
     gameSettings.columns = 7;
     gameSettings.rows = 5;
-    newGameRequested = 1;
     Play("key esc\n");
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::NewGame, nullptr);
     EXPECT_EQ(puzzleField.columnCount, 7);
     EXPECT_EQ(puzzleField.rowCount, 5);
     EXPECT_EQ(puzzleField.moveCount, 0);
@@ -305,14 +334,13 @@ class EditorTest : public PlayLoopTest {
         gameSettings.columns = 4;
         gameSettings.rows = 3;
         Prepare(4, 3, [](int, int) { return true; });  // the editor starts all white anyway
-        editorMode = 1;
     }
 };
 
 TEST_F(EditorTest, PaintsSolutionAndMarksTogetherAndNeverClears) {
     Play(Click(0, 0) + Click(0, 0) + Click(1, 1) + Click(1, 1, "right") + Click(3, 2) +
          "wait 30\nshot editor.png\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Editor, nullptr);
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 3; ++j) {
             const bool black = (i == 0 && j == 0) || (i == 3 && j == 2);
@@ -327,9 +355,54 @@ TEST_F(EditorTest, PaintsSolutionAndMarksTogetherAndNeverClears) {
 
 TEST_F(EditorTest, EndSaysUseSave) {
     Play(End() + "key enter\n" + Stop());
-    PlayLoop(nullptr);
+    PlayLoop(PlayRequest::Editor, nullptr);
     EXPECT_EQ(messageWindow.message->text, textTable.useSaveButton);
     EXPECT_EQ(messageWindow.title, textTable.editMode);
 }
 
 }  // namespace
+
+namespace {
+
+// Where the running pixel under "Stop" is in a shot: its column within the strip.
+int StopStripDot(const scenario::Shot& shot) {
+    const Rect stop = HotAreaRect(AreaStop);
+    const int y = stop.bottom + 5;
+    for (int x = stop.left; x <= stop.right + 26; ++x)
+        if (shot.At(x, y) != 0) return x - stop.left;
+    return -1;
+}
+
+// The dot's steps between two shots 400 virtual ms apart, with a click on a cell that comes in
+// the middle of a wait (press and release together) or without one.
+int StepsIn400Ms(bool click) {
+    MakeField(10, 10, [](int, int) { return false; });
+    DrawGameScreen();
+    Play("move " + CellPoint(4, 4) + "\nwait 200\nshot pace_a.png\nwait 400\nshot pace_b.png\n" +
+         "click " + AreaPoint(AreaStop) + "\n");
+    if (click) {
+        headless::ButtonAt(headless::VirtualMs() + 403, 1, true);
+        headless::ButtonAt(headless::VirtualMs() + 403, 1, false);
+    }
+    PlayLoop(PlayRequest::Continue, nullptr);
+    const Rect stop = HotAreaRect(AreaStop);
+    const int length = stop.right + 26 - stop.left + 1;
+    const int a = StopStripDot(scenario::ReadPalettedPng(game_test::ShotsDir() / "pace_a.png"));
+    const int b = StopStripDot(scenario::ReadPalettedPng(game_test::ShotsDir() / "pace_b.png"));
+    EXPECT_GE(a, 0);
+    EXPECT_GE(b, 0);
+    return ((b - a) % length + length) % length;
+}
+
+}  // namespace
+
+// One step every 8 virtual ms: the wait starts a pass after the first shot (a command follows two
+// mouse polls after the one before), so 408 ms hold 51 steps; a click served between two due
+// passes adds none.
+TEST_F(PlayLoopTest, RunningPixelsStepOnDuePassesOnly) {
+    EXPECT_EQ(StepsIn400Ms(false), 51);
+    EXPECT_EQ(puzzleField.moveCount, 0);
+    EXPECT_EQ(StepsIn400Ms(true), 51);
+    EXPECT_EQ(puzzleField.moveCount, 1);
+    EXPECT_EQ(puzzleField.marks[4][4], MarkBlack);
+}

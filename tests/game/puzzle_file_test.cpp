@@ -39,7 +39,7 @@ class PuzzleFileTest : public files_test::FileTest {
     static void MakeField(int columns, int rows) {
         gameSettings.columns = static_cast<int16_t>(columns);
         gameSettings.rows = static_cast<int16_t>(rows);
-        CreateField(false);
+        CreateField(columns, rows, false);
         for (int c = 0; c < columns; ++c) {
             for (int r = 0; r < rows; ++r) {
                 puzzleField.solution[c][r] = (c * 7 + r * 3) % 5 < 2 ? 1 : 0;

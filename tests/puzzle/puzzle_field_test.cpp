@@ -20,7 +20,7 @@ class PuzzleFieldTest : public ::testing::Test {
     static void MakeField(const std::vector<std::string>& rows) {
         gameSettings.columns = static_cast<int16_t>(rows[0].size());
         gameSettings.rows = static_cast<int16_t>(rows.size());
-        CreateField(false);
+        CreateField(gameSettings.columns, gameSettings.rows, false);
         for (int r = 0; r < gameSettings.rows; ++r) {
             for (int c = 0; c < gameSettings.columns; ++c) {
                 puzzleField.solution[c][r] = rows[r][c] == '#' ? 1 : 0;
@@ -45,14 +45,10 @@ int BlackCount() {
 }
 
 TEST_F(PuzzleFieldTest, CreateKeepsColumnOrderSizesAndClearsCounters) {
-    gameSettings.columns = 7;
-    gameSettings.rows = 4;
-    CreateField(true);
+    CreateField(7, 4, true);
     puzzleField.moveCount = 9;
     puzzleField.wrongCount = 3;
-    gameSettings.columns = 5;
-    gameSettings.rows = 6;
-    CreateField(false);
+    CreateField(5, 6, false);
     EXPECT_EQ(puzzleField.exists, 1);
     ASSERT_EQ(puzzleField.columnCount, 5);
     ASSERT_EQ(puzzleField.rowCount, 6);
@@ -68,7 +64,7 @@ TEST_F(PuzzleFieldTest, DiscardWithoutFieldLeavesCounters) {
     DiscardField();
     EXPECT_EQ(puzzleField.moveCount, 4);
     EXPECT_EQ(puzzleField.wrongCount, 2);
-    CreateField(false);
+    CreateField(10, 10, false);
     puzzleField.moveCount = 4;
     DiscardField();
     EXPECT_EQ(puzzleField.exists, 0);
@@ -77,7 +73,7 @@ TEST_F(PuzzleFieldTest, DiscardWithoutFieldLeavesCounters) {
 
 TEST_F(PuzzleFieldTest, GeneratorFollowsPercentAndRepeatsWithinASecond) {
     gameSettings.percent = 65;
-    CreateField(true);
+    CreateField(10, 10, true);
     const auto first = puzzleField.solution;
     const int black = BlackCount();
     EXPECT_GT(black, 45);
@@ -85,14 +81,14 @@ TEST_F(PuzzleFieldTest, GeneratorFollowsPercentAndRepeatsWithinASecond) {
     for (const auto& column : puzzleField.marks) {
         for (CellMark mark : column) EXPECT_EQ(mark, MarkNone);
     }
-    CreateField(true);
+    CreateField(10, 10, true);
     EXPECT_EQ(puzzleField.solution, first);  // same second of the clock
 
     gameSettings.percent = 0;
-    CreateField(true);
+    CreateField(10, 10, true);
     EXPECT_EQ(BlackCount(), 0);
     gameSettings.percent = 100;
-    CreateField(true);
+    CreateField(10, 10, true);
     EXPECT_EQ(BlackCount(), 100);
 }
 

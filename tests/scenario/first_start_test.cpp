@@ -33,7 +33,7 @@ std::string MenuLanguage(const scenario::Shot& shot) {
     const int shown = shot.Count(262, 436, 378, 464, kMenuColor);
     for (const bool russian : {true, false}) {
         FillTextTable(russian);
-        if (shown == scenario::GlyphPixels(LargeFontData(), textTable.mainMenuItems[kMenuExit]))
+        if (shown == scenario::GlyphPixels(LargeFontData(), textTable.menuExit))
             return russian ? "ru" : "en";
     }
     return "?";

@@ -7,6 +7,7 @@
 #include "graphics/graph.h"
 #include "scenario/scenario_run.h"
 #include "scenario/screen_facts.h"
+#include "shell/main_menu_items.h"
 
 namespace {
 
@@ -123,13 +124,13 @@ TEST(MainMenu, HoverAndPressShowInTheirColours) {
         "shot pressed-continue.png\nup left\nwait 50\nshot no-game.png\nkey enter\n");
     ASSERT_EQ(result.status, 0) << result.errors;
 
-    const int passwords = LargeText(textTable.mainMenuItems[kMenuPasswords]);
+    const int passwords = LargeText(textTable.menuPasswords);
     EXPECT_EQ(ItemPixels(folder.LoadShot("hover.png"), kPasswords, kHiliteColor), passwords);
     EXPECT_EQ(ItemPixels(folder.LoadShot("pressed.png"), kPasswords, kPressedColor), passwords);
     // Released away from every item: nothing starts, the item is plain again.
     EXPECT_EQ(ItemPixels(folder.LoadShot("left.png"), kPasswords, kMenuColor), passwords);
     EXPECT_EQ(ItemPixels(folder.LoadShot("pressed-continue.png"), kContinue, kPressedNoGameColor),
-              LargeText(textTable.mainMenuItems[kMenuContinue]));
+              LargeText(textTable.menuContinue));
     EXPECT_EQ(MessageTextPixels(folder.LoadShot("no-game.png"), noGame, 0),
               GlyphPixels(StandardFontData(), textTable.noGameToContinue));
 }
@@ -158,7 +159,9 @@ int PopupTextPixels(const Shot& shot, int x, int y) {
 
 int AllItemsSmall() {
     int n = 0;
-    for (const char* item : textTable.mainMenuItems) n += GlyphPixels(StandardFontData(), item);
+    for (const MainMenuItem& item : kMainMenuItems) {
+        n += GlyphPixels(StandardFontData(), textTable.*item.text);
+    }
     return n;
 }
 
@@ -175,15 +178,13 @@ TEST(MainMenu, LanguageSwitchesMenuAndPopupAtOnceForThisRunOnly) {
 
     FillTextTable(false);
     const Shot english = folder.LoadShot("english.png");
-    EXPECT_EQ(ItemPixels(english, kExit, kMenuColor),
-              LargeText(textTable.mainMenuItems[kMenuExit]));
-    EXPECT_EQ(ItemPixels(english, kLanguage, kMenuColor),
-              LargeText(textTable.mainMenuItems[kMenuLanguage]));
+    EXPECT_EQ(ItemPixels(english, kExit, kMenuColor), LargeText(textTable.menuExit));
+    EXPECT_EQ(ItemPixels(english, kLanguage, kMenuColor), LargeText(textTable.menuLanguage));
     EXPECT_EQ(PopupTextPixels(folder.LoadShot("popup.png"), 100, 300), AllItemsSmall());
 
     FillTextTable(true);
     EXPECT_EQ(ItemPixels(folder.LoadShot("russian.png"), kExit, kMenuColor),
-              LargeText(textTable.mainMenuItems[kMenuExit]));
+              LargeText(textTable.menuExit));
     EXPECT_FALSE(folder.Has("DEFAULT.CFG"));
 }
 

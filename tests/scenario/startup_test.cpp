@@ -51,11 +51,11 @@ TEST(Startup, WithoutConfigurationRunsInRussianOnTheDefaults) {
     ASSERT_EQ(shot.height, 480);
     FillTextTable(true);
     EXPECT_EQ(ItemPixels(shot, 270, 440, 370, 460),
-              GlyphPixels(LargeFontData(), textTable.mainMenuItems[kMenuExit]));
+              GlyphPixels(LargeFontData(), textTable.menuExit));
     EXPECT_EQ(ItemPixels(shot, 220, 140, 420, 160),
-              GlyphPixels(LargeFontData(), textTable.mainMenuItems[kMenuNewPlaying]));
+              GlyphPixels(LargeFontData(), textTable.menuNewPlaying));
     EXPECT_EQ(ItemPixels(shot, 460, 100, 560, 120),
-              GlyphPixels(LargeFontData(), textTable.mainMenuItems[kMenuLanguage]));
+              GlyphPixels(LargeFontData(), textTable.menuLanguage));
     // Settings are never written at exit.
     EXPECT_FALSE(folder.Has("DEFAULT.CFG"));
     EXPECT_TRUE(AutosaveNames(folder).empty());

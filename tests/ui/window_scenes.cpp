@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "files/text_table.h"
@@ -80,7 +81,12 @@ void PasswordWindows(const Dir& dir) {
 
 void MainMenuPopup(const Dir& dir) {
     OpenBackdrop(dir);
-    mPopupMenu menu(textTable.mainMenuItems.data(), kMainMenuItemCount);
+    const TextTable& t = textTable;
+    const char* const items[] = {t.menuExit,     t.menuNewPlaying,   t.menuGameOptions,
+                                 t.menuLanguage, t.menuColorOptions, t.menuContinue,
+                                 t.menuAbout,    t.menuLoad,         t.menuCreate,
+                                 t.menuRestore,  t.menuSize,         t.menuPasswords};
+    mPopupMenu menu(items, static_cast<int16_t>(std::size(items)));
     PlayThenShoot("move 250 185\n", "window_popup_menu.png", "click 600 20\n");
     mouse.HideCursor();
     EXPECT_EQ(menu.Run(200, 120), -1);

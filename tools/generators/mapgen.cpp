@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "files/game_settings.h"
 #include "game/field_layout.h"
 #include "puzzle/puzzle_field.h"
 #include "puzzle/puzzle_file.h"
@@ -102,9 +101,8 @@ const char* SmallestMode(const Art& art) {
 
 // The picture as the live field, saved as a map.
 void WriteMap(const Art& art, const fs::path& file) {
-    gameSettings.columns = static_cast<int16_t>(art.rows.front().size());
-    gameSettings.rows = static_cast<int16_t>(art.rows.size());
-    CreateField(false);
+    CreateField(static_cast<int>(art.rows.front().size()), static_cast<int>(art.rows.size()),
+                false);
     for (int column = 0; column < puzzleField.columnCount; ++column)
         for (int row = 0; row < puzzleField.rowCount; ++row)
             puzzleField.solution[column][row] = art.rows[row][column] == '#' ? 1 : 0;

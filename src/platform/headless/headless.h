@@ -63,6 +63,12 @@ struct Point {
 Point Pointer();
 Point ModelledCursor();
 
+// A mouse button that goes down (`down`) or up at virtual time `atMs`, as a real machine's
+// input comes, rather than at a poll as a script command does: a pass wait that spans it ends
+// there. Buttons given for one time come as a real mouse's would (a press and release together
+// are seen as two polls). For tests of the pass clock; scripts keep their poll rule.
+void ButtonAt(int64_t atMs, int bit, bool down);
+
 long MousePolls();     // MouseButtons and MouseMotion calls since reset
 long KeyboardPolls();  // KeyWaiting, ReadKey and AltHeld calls since reset
 int64_t VirtualMs();   // virtual milliseconds since reset

@@ -53,6 +53,17 @@ struct Machine {
     Point pointer;
     platform::MouseModel model;
 
+    // Buttons that come at a time of their own (ButtonAt), in time order.
+    struct TimedButton {
+        int64_t atMs;
+        int bit;
+        bool down;
+    };
+    std::deque<TimedButton> timed;
+    platform::ButtonLatch timedButtons;
+    int lastTimedButtons = 0;
+    bool timedEdge = false;  // the last button poll saw a timed button change
+
     // Clock.
     int64_t virtualMs = 0;
     int64_t lastInputMs = 0;
@@ -207,9 +218,27 @@ void CountPoll(PollKind kind) {
         ++m.keyboardPolls;
 }
 
+// The timed buttons whose time has come.
+bool ApplyTimed() {
+    Machine& m = M();
+    bool any = false;
+    while (!m.timed.empty() && m.timed.front().atMs <= m.virtualMs) {
+        const Machine::TimedButton b = m.timed.front();
+        m.timed.pop_front();
+        if (b.down)
+            m.timedButtons.Press(b.bit);
+        else
+            m.timedButtons.Release(b.bit);
+        m.lastInputMs = m.virtualMs;
+        any = true;
+    }
+    return any;
+}
+
 // Runs at every poll, before the poll reads the machine's state.
 void Poll(PollKind kind) {
     Machine& m = M();
+    ApplyTimed();
     if (++m.pollsSinceDelay >= kPollsPerMs) {
         m.pollsSinceDelay = 0;
         AdvanceClock(1);
@@ -289,6 +318,14 @@ uint8_t PixelAt(int x, int y) {
     return mode.Pixels()[static_cast<size_t>(y) * mode.Width() + x];
 }
 
+void ButtonAt(int64_t atMs, int bit, bool down) {
+    Machine& m = M();
+    const auto later =
+        std::upper_bound(m.timed.begin(), m.timed.end(), atMs,
+                         [](int64_t at, const Machine::TimedButton& b) { return at < b.atMs; });
+    m.timed.insert(later, {atMs, bit, down});
+}
+
 Point Pointer() {
     return M().pointer;
 }
@@ -328,6 +365,7 @@ void CloseMode() {
 }
 
 void SetWindowIcon(const uint8_t*, int) {}
+void SetInterfaceLanguage(bool) {}
 
 bool MousePresent() {
     return M().setup.mouse;
@@ -342,7 +380,11 @@ void MouseSetLimits(int minX, int maxX, int minY, int maxY) {
 
 int MouseButtons() {
     headless::Poll(headless::PollKind::Buttons);
-    return M().setup.mouse ? M().buttons : 0;
+    headless::Machine& m = M();
+    const int timed = m.timedButtons.Poll();
+    m.timedEdge = timed != m.lastTimedButtons;
+    m.lastTimedButtons = timed;
+    return m.setup.mouse ? m.buttons | timed : 0;
 }
 
 void MouseMotion(int& dx, int& dy) {
@@ -390,6 +432,33 @@ long SecondsNow() {
 void DelayMs(int ms) {
     M().pollsSinceDelay = 0;
     headless::AdvanceClock(std::max(ms, 0));
+}
+
+// Each wait lasts its whole time, as the fixed waits did, unless a timed button comes first or
+// the pass read one just before; the pass after that waits for the rest. A back-to-back pass counts
+// as one millisecond, the least this clock counts, so the passes keep the pace the tests and
+// pictures were made at.
+PassStart WaitForPass(PassClock& clock) {
+    headless::Machine& m = M();
+    const int64_t until =
+        clock.cutShort ? clock.dueUs / 1000 : m.virtualMs + std::max(clock.waitMs, 1);
+    m.pollsSinceDelay = 0;
+    clock.dueUs = until * 1000;
+    clock.cutShort = false;
+    // A timed change the pass read before its wait is answered before the wait, too.
+    if (m.timedEdge && clock.readsFirst) {
+        m.timedEdge = false;
+        clock.cutShort = true;
+        return PassStart::Input;
+    }
+    if (!m.timed.empty() && m.timed.front().atMs < until) {
+        headless::AdvanceClock(std::max<int64_t>(m.timed.front().atMs - m.virtualMs, 0));
+        headless::ApplyTimed();
+        clock.cutShort = true;
+        return PassStart::Input;
+    }
+    headless::AdvanceClock(std::max<int64_t>(until - m.virtualMs, 0));
+    return PassStart::Due;
 }
 
 void SetQuitHandler(std::function<void()> handler) {

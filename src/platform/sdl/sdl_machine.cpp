@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,10 @@ namespace {
 // Waits on events wake at least this often to see a quit signal.
 constexpr int kSignalCheckMs = 100;
 constexpr uint16_t kEscapeKey = 0x011B;
+constexpr int kFallbackRefreshHz = 60;
+// Back-to-back passes: at most this many a millisecond, so such a loop takes a small part of a
+// core however fast the machine is.
+constexpr int kBackToBackPerMs = 40;
 
 struct Window {
     bool videoReady = false;
@@ -57,6 +62,14 @@ struct Window {
     bool wholeWindow = true;  // bars and picture both to be sent
     std::vector<SDL_Rect> sent;
     Uint64 lastPumpMs = 0;
+
+    // Pacing: what the program has not polled yet, and when a frame may go next.
+    bool buttonNews = false, motionNews = false, keyNews = false;
+    bool edgePolled = false;    // the last button poll saw a change
+    bool answersInput = false;  // the frame drawn since the last present answers input
+    int lastButtons = 0;
+    int64_t refreshUs = 1000000 / kFallbackRefreshHz;
+    int64_t lastPresentUs = -1000000;
 
     // Input.
     int pointerX = 0, pointerY = 0;  // window coordinates of the system pointer
@@ -186,16 +199,19 @@ void PumpEvents() {
             case SDL_MOUSEMOTION:
                 w.pointerX = e.motion.x;
                 w.pointerY = e.motion.y;
+                w.motionNews = true;
                 break;
             case SDL_MOUSEBUTTONDOWN: {
                 const int bit = ButtonBit(e.button.button);
                 w.buttons.Press(bit);
                 w.pointerX = e.button.x;
                 w.pointerY = e.button.y;
+                w.buttonNews = true;
                 break;
             }
             case SDL_MOUSEBUTTONUP: {
                 w.buttons.Release(ButtonBit(e.button.button));
+                w.buttonNews = true;
                 break;
             }
             case SDL_KEYDOWN: {
@@ -205,12 +221,16 @@ void PumpEvents() {
                     if (!e.key.repeat) ToggleFullScreen();
                     break;
                 }
-                if (const uint16_t code = sdl::BiosCodeForKey(key, mod)) w.keys.Push(code);
+                if (const uint16_t code = sdl::BiosCodeForKey(key, mod)) {
+                    w.keys.Push(code);
+                    w.keyNews = true;
+                }
                 break;
             }
             case SDL_TEXTINPUT:
                 for (char c : Utf8ToCp866(e.text.text)) {
                     w.keys.Push(KeyCodeForChar(static_cast<uint8_t>(c)));
+                    w.keyNews = true;
                 }
                 break;
             default:
@@ -253,21 +273,27 @@ bool ReadySurface() {
     return true;
 }
 
+int64_t NowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // What changed since the last present is converted, scaled into the window's surface and
-// sent, those rectangles alone; nothing is done when nothing changed.
-void Present() {
+// sent, those rectangles alone; nothing is done when nothing changed. True when it sent.
+bool Present() {
     Window& w = W();
     ModeMemory& mode = CurrentMode();
-    if (!mode.IsOpen() || w.window == nullptr || w.lost) return;
+    if (!mode.IsOpen() || w.window == nullptr || w.lost) return false;
     if (!ReadySurface()) {
         if (sdl::DisplayLost()) LeaveLostDisplay();
-        return;
+        return false;
     }
     const std::vector<ChangedRect>& rects =
         w.changes.Take(mode.Pixels(), mode.Width(), mode.RowsWritten());
-    if (rects.empty() && !w.wholeWindow) return;
+    if (rects.empty() && !w.wholeWindow) return false;
     SDL_Surface* target = w.shadow != nullptr ? w.shadow : w.surface;
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
     auto* pixels = static_cast<uint32_t*>(target->pixels);
     const int pitch = target->pitch / 4;
     if (w.wholeWindow) w.scaler.FillBars(pixels, pitch, w.black);
@@ -288,6 +314,42 @@ void Present() {
     if (!w.sent.empty())
         SDL_UpdateWindowSurfaceRects(w.window, w.sent.data(), static_cast<int>(w.sent.size()));
     if (sdl::DisplayLost()) LeaveLostDisplay();
+    return !w.sent.empty();
+}
+
+// Rows drawn into since the last present: a frame may be waiting to go.
+bool FrameWaiting() {
+    ModeMemory& mode = CurrentMode();
+    if (!mode.IsOpen() || W().window == nullptr || W().lost) return false;
+    if (W().wholeWindow) return true;
+    const uint8_t* rows = mode.RowsWritten();
+    return std::any_of(rows, rows + mode.Height(), [](uint8_t r) { return r != 0; });
+}
+
+// A frame that answers input goes at once; others at most once a display refresh.
+void PresentPaced() {
+    Window& w = W();
+    const int64_t now = NowUs();
+    if (!w.answersInput && !w.wholeWindow && now - w.lastPresentUs < w.refreshUs) return;
+    w.answersInput = false;
+    Present();
+    w.lastPresentUs = now;
+}
+
+// When the waiting frame may go, or -1 when none waits.
+int64_t NextPresentUs() {
+    return FrameWaiting() ? W().lastPresentUs + W().refreshUs : -1;
+}
+
+// The display's refresh as SDL reports it, else 60 a second.
+void ReadRefreshRate() {
+    Window& w = W();
+    SDL_DisplayMode shown{};
+    const int display = std::max(SDL_GetWindowDisplayIndex(w.window), 0);
+    const int hz = SDL_GetCurrentDisplayMode(display, &shown) == 0 && shown.refresh_rate > 0
+                       ? shown.refresh_rate
+                       : kFallbackRefreshHz;
+    w.refreshUs = 1000000 / hz;
 }
 
 // Sleeps until an event comes or `ms` pass (at most kSignalCheckMs), then takes the events.
@@ -405,6 +467,7 @@ bool CreateWindow(int modeWidth) {
     sdl::WatchDisplay(w.window);
     w.surface = nullptr;
     w.wholeWindow = true;
+    ReadRefreshRate();
     ApplyIcon();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
@@ -454,6 +517,9 @@ void SetWindowIcon(const uint8_t* rgba, int size) {
     ApplyIcon();
 }
 
+// The window has no words of its own: the picture speaks for it.
+void SetInterfaceLanguage(bool) {}
+
 // ---- Mouse ----
 
 bool MousePresent() {
@@ -467,9 +533,16 @@ void MouseSetLimits(int minX, int maxX, int minY, int maxY) {
     W().model.SetLimits(minX, maxX, minY, maxY);
 }
 
+// A poll that sees a button change makes the frame drawn after it an answer to input; a
+// release that came with its press is still to be seen at the next poll.
 int MouseButtons() {
     PumpEvents();
-    const int state = W().buttons.Poll();
+    Window& w = W();
+    const int state = w.buttons.Poll();
+    w.buttonNews = w.buttons.Held() != state;
+    w.edgePolled = state != w.lastButtons;
+    if (w.edgePolled) w.answersInput = true;
+    w.lastButtons = state;
     return MouseDisabled() ? 0 : state;
 }
 
@@ -477,6 +550,7 @@ void MouseMotion(int& dx, int& dy) {
     PumpEvents();
     dx = dy = 0;
     Window& w = W();
+    w.motionNews = false;
     if (MouseDisabled() || !CurrentMode().IsOpen() || w.window == nullptr || w.lost) return;
     int x = 0, y = 0;
     PointerInPicture(x, y);
@@ -496,6 +570,7 @@ MouseInfo MouseVersionInfo() {
 // Not a wait: screens poll the keys with the cursor hidden, and that frame is not for showing.
 bool KeyWaiting() {
     PumpEvents();
+    W().keyNews = false;
     return !W().keys.Empty();
 }
 
@@ -507,6 +582,8 @@ uint16_t ReadKey() {
         Present();
         WaitForEvents(kSignalCheckMs);
     }
+    W().keyNews = false;
+    W().answersInput = true;
     return W().keys.Pop();
 }
 
@@ -525,17 +602,100 @@ long SecondsNow() {
     return SystemLocalSeconds();
 }
 
-// The frame drawn so far is shown at once; the wait sleeps on events, so an expose or a resize
-// during a long wait is drawn again straight away.
+// The wait sleeps on events, so an expose or a resize during a long wait is drawn again
+// straight away, and a frame kept back by the refresh goes when its time comes.
 void DelayMs(int ms) {
     PumpEvents();
-    Present();
+    PresentPaced();
     if (ms <= 0) return;
-    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ms);
-    for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
-        WaitForEvents(static_cast<int>(end - now));
-        // Nothing draws during the wait: only a window that must be drawn again is.
-        if (W().wholeWindow) Present();
+    const int64_t end = NowUs() + int64_t{ms} * 1000;
+    for (int64_t now = NowUs(); now < end; now = NowUs()) {
+        const int64_t frame = NextPresentUs();
+        const int64_t until = frame >= 0 ? std::min(end, frame) : end;
+        WaitForEvents(static_cast<int>((std::max<int64_t>(until - now, 0) + 999) / 1000));
+        PresentPaced();
+    }
+}
+
+namespace {
+
+int WaitMsUntil(int64_t until, int64_t now) {
+    return static_cast<int>((std::max<int64_t>(until - now, 0) + 999) / 1000);
+}
+
+// Input the program has not acted on: events it has not polled, or, for a loop that reads the
+// mouse before its wait and acts after it, a button change its last poll saw.
+bool InputWaiting(const PassClock& clock) {
+    Window& w = W();
+    return w.buttonNews || w.motionNews || w.keyNews || (clock.readsFirst && w.edgePolled) ||
+           w.lost;
+}
+
+void TakeInput() {
+    Window& w = W();
+    w.buttonNews = w.motionNews = w.keyNews = w.edgePolled = false;
+}
+
+// A slice of a millisecond holds so many passes, then the next slice waits for its time.
+PassStart BackToBack(PassClock& clock) {
+    int64_t now = NowUs();
+    if (clock.dueUs < 0 || now >= clock.dueUs) {
+        clock.dueUs = now + 1000;
+        clock.inSlice = 0;
+    }
+    PresentPaced();
+    if (++clock.inSlice <= kBackToBackPerMs) return PassStart::Due;
+    while ((now = NowUs()) < clock.dueUs) {
+        WaitForEvents(WaitMsUntil(clock.dueUs, now));
+        if (InputWaiting(clock)) break;
+    }
+    TakeInput();
+    clock.dueUs = NowUs() + 1000;
+    clock.inSlice = 1;
+    return PassStart::Due;
+}
+
+}  // namespace
+
+// A loop with steps of its own has a pass due every wait, kept to those times on average: a pass
+// due before the next frame may go waits for it, and the passes due by then run together, so
+// the program wakes once a frame. One without steps has a pass only after input, and one more
+// a wait later (its cursor is drawn where the pass before found the pointer, as it always was).
+PassStart WaitForPass(PassClock& clock) {
+    PumpEvents();
+    if (clock.waitMs <= 0) return BackToBack(clock);
+    const int64_t wait = int64_t{clock.waitMs} * 1000;
+    const int64_t now = NowUs();
+    if (clock.ownSteps && !clock.cutShort) {
+        // Due a wait after the last due pass; one that came later than a frame or two (a
+        // dialog in between) starts anew.
+        const int64_t next = clock.dueUs + wait;
+        clock.dueUs = clock.dueUs >= 0 && next > now - 2 * W().refreshUs - wait ? next : now + wait;
+    } else if (!clock.ownSteps && clock.dueUs == -1) {
+        clock.dueUs = now + wait;  // the first pass
+    }
+    clock.cutShort = false;
+    PresentPaced();
+    for (;;) {
+        const int64_t t = NowUs();
+        if (InputWaiting(clock)) {
+            TakeInput();
+            if (clock.ownSteps)
+                clock.cutShort = true;
+            else
+                clock.dueUs = t + wait;
+            return PassStart::Input;
+        }
+        if (clock.dueUs >= 0 && t >= clock.dueUs) {
+            if (!clock.ownSteps) clock.dueUs = -2;  // nothing more until input
+            return PassStart::Due;
+        }
+        int64_t until = clock.dueUs >= 0 ? clock.dueUs : t + int64_t{kSignalCheckMs} * 1000;
+        const int64_t frame = NextPresentUs();
+        // Passes faster than the display run in twos at its refresh: one wake, one frame.
+        if (frame >= 0) until = clock.ownSteps ? std::max(until, frame) : std::min(until, frame);
+        WaitForEvents(WaitMsUntil(until, t));
+        PresentPaced();
     }
 }
 

@@ -9,6 +9,7 @@ var LibraryCerebrixPage = {
     height: 0,
     timer: null,
     wake: null,
+    wakeOnInput: false,
     leaving: false,
     storage: null,
     folder: '',
@@ -27,34 +28,18 @@ var LibraryCerebrixPage = {
       if (wake) wake();
     },
 
-    // The picture is 4:3; whole multiples of the mode in device pixels keep every pixel the
-    // same size, and only a page too small for one gets a smaller, fitted picture.
-    layout: function() {
-      var canvas = Page.canvas;
-      if (!canvas || !Page.width) return;
-      var box = canvas.parentElement;
-      var availW = Math.max(1, box.clientWidth), availH = Math.max(1, box.clientHeight);
-      var ratio = window.devicePixelRatio || 1;
-      var pictureW = Page.width, pictureH = Page.width * 3 / 4;
-      var k = Math.floor(Math.min(availW * ratio / pictureW, availH * ratio / pictureH));
-      var cssW, cssH;
-      if (k >= 1) {
-        cssW = k * pictureW / ratio;
-        cssH = k * pictureH / ratio;
-      } else {
-        var s = Math.min(availW / pictureW, availH / pictureH);
-        cssW = pictureW * s;
-        cssH = pictureH * s;
-      }
-      canvas.style.width = cssW + 'px';
-      canvas.style.height = cssH + 'px';
-    },
-
     // Tells the program of an event; nothing once it has ended.
     tell: function(name) {
       if (ABORT) return 0;
-      return Module['_' + name].apply(null, Array.prototype.slice.call(arguments, 1));
+      var answer = Module['_' + name].apply(null, Array.prototype.slice.call(arguments, 1));
+      // A pass wait ends when input comes; the program runs on once this event is handled.
+      if (Page.wakeOnInput && Page.inputNames.indexOf(name) >= 0) {
+        Page.wakeOnInput = false;
+        Promise.resolve().then(Page.wakeNow);
+      }
+      return answer;
     },
+    inputNames: ['web_pointer', 'web_button', 'web_key', 'web_alt', 'web_release_all'],
 
     pointerAt: function(e) {
       var r = Page.canvas.getBoundingClientRect();
@@ -152,7 +137,6 @@ var LibraryCerebrixPage = {
         Page.mouseButtons = 0;
         Page.tell('web_release_all');
       });
-      window.addEventListener('resize', Page.layout);
       canvas.addEventListener('contextlost', function() { Page.tell('web_canvas_lost'); });
       canvas.addEventListener('contextrestored', function() { Page.tell('web_canvas_lost'); });
       // Closing or reloading the page is the quit request, carried out before the page goes:
@@ -270,6 +254,11 @@ var LibraryCerebrixPage = {
     },
   },
 
+  web_wake_on_input__deps: ['$Page'],
+  web_wake_on_input: function(wake) {
+    Page.wakeOnInput = wake !== 0;
+  },
+
   web_sleep__deps: ['$Page', '$Asyncify'],
   web_sleep: function(ms) {
     Asyncify.handleSleep(function(wakeUp) {
@@ -292,7 +281,6 @@ var LibraryCerebrixPage = {
     Page.context = canvas.getContext('2d', {alpha: false});
     Page.image = null;
     canvas.hidden = false;
-    Page.layout();
     if (Module['onModeOpened']) Module['onModeOpened'](width, height);
   },
 
@@ -342,6 +330,10 @@ var LibraryCerebrixPage = {
     if (Page.storage) Page.loadKept();
     Page.keepWrittenFiles();
     return Page.storage ? 1 : 0;
+  },
+
+  web_set_language: function(russian) {
+    if (Module['onLanguage']) Module['onLanguage'](russian ? 'ru' : 'en');
   },
 
   web_query_value: function(namePtr) {

@@ -23,9 +23,13 @@ namespace platform {
 
 namespace {
 
-constexpr double kPresentEveryMs = 16;
+// The page draws at the display's refresh; a frame that answers input goes at once.
+constexpr double kPresentEveryMs = 1000.0 / 60;
 // A loop that polls without waiting still lets the page deliver its events this often.
 constexpr double kLongestBusyMs = 50;
+// A loop with nothing to advance sleeps until input, waking this often to look anyway.
+constexpr int kInputOnlyWakeMs = 1000;
+constexpr int kBackToBackPerMs = 40;
 
 struct Page {
     ChangedRects changes;
@@ -42,6 +46,12 @@ struct Page {
 
     QuitRequest quit;
     bool quitRequested = false;
+
+    // Input the program has not polled, and whether the next frame answers input.
+    bool news = false;
+    bool edgePolled = false;
+    bool answersInput = false;
+    int lastButtons = 0;
 };
 
 Page& P() {
@@ -60,11 +70,13 @@ void PumpEvents() {
     if (P().quitRequested) RequestQuit();
 }
 
-void Sleep(int ms) {
+void Sleep(int ms, bool wakeOnInput = false) {
     Page& p = P();
     PumpEvents();
     if (p.quit.Running()) return;
+    web_wake_on_input(wakeOnInput ? 1 : 0);
     web_sleep(ms);
+    web_wake_on_input(0);
     p.lastYieldMs = emscripten_get_now();
     PumpEvents();
 }
@@ -83,20 +95,30 @@ ShownTable CanvasTable(int colors) {
     return table;
 }
 
-// Only what changed since the last present is converted and put on the canvas.
+// Only what changed since the last present is converted and put on the canvas: at once when
+// it answers input, otherwise at most once a display refresh.
 void Present() {
     Page& p = P();
     ModeMemory& mode = CurrentMode();
     if (!mode.IsOpen()) return;
     const double now = emscripten_get_now();
-    if (now - p.lastPresentMs < kPresentEveryMs && !p.quit.Running()) return;
+    if (now - p.lastPresentMs < kPresentEveryMs && !p.answersInput && !p.quit.Running()) return;
     p.lastPresentMs = now;
+    p.answersInput = false;
     const int w = mode.Width();
     for (const ChangedRect& r : p.changes.Take(mode.Pixels(), w, mode.RowsWritten())) {
         const size_t at = static_cast<size_t>(r.y) * w + r.x;
         ConvertFrame(mode.Pixels() + at, r.w, r.h, w, p.table, &p.rgba[at], w);
         web_put_rect(p.rgba.data(), w, mode.Height(), r.x, r.y, r.w, r.h);
     }
+}
+
+// Rows drawn into since the last present: a frame may be waiting to go.
+bool FrameWaiting() {
+    ModeMemory& mode = CurrentMode();
+    if (!mode.IsOpen()) return false;
+    const uint8_t* rows = mode.RowsWritten();
+    return std::any_of(rows, rows + mode.Height(), [](uint8_t r) { return r != 0; });
 }
 
 }  // namespace
@@ -156,7 +178,13 @@ void MouseSetLimits(int minX, int maxX, int minY, int maxY) {
 int MouseButtons() {
     PumpEvents();
     YieldIfBusy();
-    return P().buttons.Poll();
+    Page& p = P();
+    const int state = p.buttons.Poll();
+    p.edgePolled = state != p.lastButtons;
+    if (p.edgePolled) p.answersInput = true;
+    p.lastButtons = state;
+    p.news = p.buttons.Held() != state;
+    return state;
 }
 
 void MouseMotion(int& dx, int& dy) {
@@ -186,6 +214,7 @@ uint16_t ReadKey() {
         Present();
         Sleep(5);
     }
+    P().answersInput = true;
     return P().keys.Pop();
 }
 
@@ -210,6 +239,59 @@ void DelayMs(int ms) {
     Sleep(ms > 0 ? ms : 0);
 }
 
+// The same clock as the window's: passes due a wait apart, input served at once, and a loop
+// with nothing of its own to advance asleep until input comes.
+PassStart WaitForPass(PassClock& clock) {
+    Page& p = P();
+    PumpEvents();
+    Present();
+    const double now = emscripten_get_now();
+    if (clock.waitMs <= 0) {
+        if (clock.dueUs < 0 || now * 1000 >= clock.dueUs) {
+            clock.dueUs = static_cast<int64_t>(now * 1000) + 1000;
+            clock.inSlice = 0;
+        }
+        if (++clock.inSlice > kBackToBackPerMs) {
+            Sleep(1);
+            clock.dueUs = static_cast<int64_t>(emscripten_get_now() * 1000) + 1000;
+            clock.inSlice = 1;
+        }
+        return PassStart::Due;
+    }
+    const int64_t wait = int64_t{clock.waitMs} * 1000;
+    const auto nowUs = static_cast<int64_t>(now * 1000);
+    if (clock.ownSteps && !clock.cutShort) {
+        clock.dueUs =
+            clock.dueUs >= 0 && clock.dueUs + wait > nowUs ? clock.dueUs + wait : nowUs + wait;
+    } else if (!clock.ownSteps && clock.dueUs == -1) {
+        clock.dueUs = nowUs + wait;
+    }
+    clock.cutShort = false;
+    for (;;) {
+        const auto t = static_cast<int64_t>(emscripten_get_now() * 1000);
+        if (p.news || (clock.readsFirst && p.edgePolled) || p.quitRequested) {
+            p.news = p.edgePolled = false;
+            if (clock.ownSteps)
+                clock.cutShort = true;
+            else
+                clock.dueUs = t + wait;
+            return PassStart::Input;
+        }
+        if (clock.dueUs >= 0 && t >= clock.dueUs) {
+            if (!clock.ownSteps) clock.dueUs = -2;
+            return PassStart::Due;
+        }
+        int ms =
+            clock.dueUs >= 0 ? static_cast<int>((clock.dueUs - t + 999) / 1000) : kInputOnlyWakeMs;
+        if (FrameWaiting()) {
+            const double frameAt = p.lastPresentMs + kPresentEveryMs;
+            ms = std::min(ms, std::max(0, static_cast<int>(frameAt - t / 1000.0 + 1)));
+        }
+        Sleep(ms, true);
+        Present();
+    }
+}
+
 void SetQuitHandler(std::function<void()> handler) {
     P().quit.SetHandler(std::move(handler));
 }
@@ -222,12 +304,14 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) {
     platform::Page& p = platform::P();
+    p.news = true;
     p.pointerX = std::clamp(x, 0, std::max(platform::Width() - 1, 0));
     p.pointerY = std::clamp(y, 0, std::max(platform::Height() - 1, 0));
 }
 
 EMSCRIPTEN_KEEPALIVE void web_button(int bit, int down) {
     platform::Page& p = platform::P();
+    p.news = true;
     if (down)
         p.buttons.Press(bit);
     else
@@ -243,6 +327,7 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* key, const char* code, int shift, i
         platform::BiosCodeForBrowserKey(key, code, {shift != 0, ctrl != 0, alt != 0, meta != 0});
     if (bios == 0) return 0;
     p.keys.Push(bios);
+    p.news = true;
     return 1;
 }
 
