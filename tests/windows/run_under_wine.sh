@@ -36,6 +36,11 @@ excluded=(
   ErrorLogTest.UnwritableLogIsSkippedAndADeletedOneIsCreatedAgain
   PuzzleFileTest.FifosAndFoldersCannotBeOpenedLikeMissingFiles
   StoredFiles.FifosAndFoldersAreNoFilesToRead
+  # A full disk made with a small tmpfs, which Windows cannot mount.
+  GameFlow.AnAutosaveThatCannotBeWrittenIsToldAndAClosedWindowThenEndsWithStatusOne
+  PasswordStoreTest.FullDiskNoInodesOrReadOnlyKeepTheOldStore
+  # A save cut by killing a child process stopped in it: Windows has no fork.
+  PasswordStoreTest.ACutAnywhereLeavesTheOldOrTheNewStoreWholeAndNoLeftovers
   # A read error made with a cookie stream, which only the GNU C library has.
   PuzzleFileTest.ReadErrorInTheCellsIsAnIoError
   # Symbolic links need a privilege on Windows; permission bits are ACLs there.
@@ -68,8 +73,15 @@ run=$(grep -vxF -f <(printf '%s\n' "${excluded[@]}") <<<"$names")
 
 one() {
   log="$2/$(echo "$3" | tr '/' '_').log"
-  if timeout 600 "$WINE" "$1" --gtest_filter="$3" >"$log" 2>&1 &&
-     grep -q '^\[  PASSED  \] 1 test' "$log"; then
+  timeout 600 "$WINE" "$1" --gtest_filter="$3" >"$log" 2>&1
+  status=$?
+  # Now and then wine starts no program at all and says nothing: that start is made again.
+  if [ ! -s "$log" ]; then
+    echo "(wine started nothing for $3: started again)" >&2
+    timeout 600 "$WINE" "$1" --gtest_filter="$3" >"$log" 2>&1
+    status=$?
+  fi
+  if [ "$status" = 0 ] && grep -q '^\[  PASSED  \] 1 test' "$log"; then
     echo "pass $3"
   else
     echo "FAIL $3"
@@ -85,7 +97,10 @@ for name in $(sed 's/^FAIL //' <<<"$failed"); do
   cat "$logs/$(echo "$name" | tr '/' '_').log"
 done
 
-# The window program: started, a cell marked with the pointer, closed, restored.
+# The window program: started, a cell marked with the pointer, closed, restored. Its wine
+# session starts afresh: the one the tests ran in has its desktop on no display.
+"$wineserver" -k >/dev/null 2>&1 || true
+"$wineserver" -w >/dev/null 2>&1 || true
 if python3 "$here/window_smoke.py" "$build"; then
   passed=$((passed + 1))
   window=0

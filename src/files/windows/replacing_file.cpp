@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <functional>
 #include <random>
 
 #include "platform/utf16.h"
@@ -20,10 +21,17 @@ constexpr int kSuffixLength = 6;
 bool syncing = true;
 ReplaceStep injectedStep = ReplaceStep::None;
 int injectedCountdown = 0;
+ReplaceFault injectedFault = ReplaceFault::Fail;
 
 bool Injected(ReplaceStep step) {
     if (step != injectedStep || --injectedCountdown > 0) return false;
+    if (injectedFault == ReplaceFault::FailOnward) return true;
     injectedStep = ReplaceStep::None;
+    if (injectedFault == ReplaceFault::Stop) {
+        // Windows has no SIGSTOP: the thread waits here for the test to end the process.
+        ::SuspendThread(::GetCurrentThread());
+        return false;
+    }
     return true;
 }
 
@@ -58,17 +66,6 @@ int CreateUnique(const std::string& folder, std::string& name) {
     return -1;
 }
 
-void LinkUnique(const std::string& folder, const std::string& target, std::string& name) {
-    const std::wstring wideTarget = platform::Utf16(target);
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        name = UniqueName(folder);
-        if (::CreateHardLinkW(platform::Utf16(name).c_str(), wideTarget.c_str(), nullptr) != 0)
-            return;
-        if (::GetLastError() != ERROR_ALREADY_EXISTS) break;
-    }
-    name.clear();
-}
-
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     if (Injected(ReplaceStep::Write)) return false;
     std::size_t done = 0;
@@ -92,19 +89,16 @@ void Remove(const std::string& name) {
     ::DeleteFileW(platform::Utf16(name).c_str());
 }
 
-bool Exists(const std::string& name) {
-    return ::GetFileAttributesW(platform::Utf16(name).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 }  // namespace
 
 void SyncReplacedFiles(bool on) {
     syncing = on;
 }
 
-void InjectReplaceFailure(ReplaceStep step, int occurrence) {
+void InjectReplaceFailure(ReplaceStep step, int occurrence, ReplaceFault fault) {
     injectedStep = step;
     injectedCountdown = occurrence;
+    injectedFault = fault;
 }
 
 // A new file gets the folder's inherited permissions, as a plainly created one does there.
@@ -113,6 +107,19 @@ ReplacingFile::ReplacingFile(const std::string& fileName)
     if (fileName.empty()) return;
     descriptor = CreateUnique(folder, temporary);
     if (descriptor < 0) failed = true;
+}
+
+ReplacingFile::ReplacingFile(const std::string& fileName, const std::string& temporaryName)
+    : target(fileName), folder(FolderOf(fileName)), temporary(folder + "/" + temporaryName) {
+    // What a cut run left here is stale: a save in progress holds the folder's lock.
+    Remove(temporary);
+    descriptor =
+        ::_wopen(platform::Utf16(temporary).c_str(),
+                 _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (descriptor < 0) {
+        temporary.clear();
+        failed = true;
+    }
 }
 
 ReplacingFile::~ReplacingFile() {
@@ -148,7 +155,7 @@ bool ReplacingFile::Finish() {
 }
 
 bool ReplacingFile::Rename() {
-    if (!finished || Injected(ReplaceStep::Rename) || !MoveOver(temporary, target)) return false;
+    if (!finished || !MoveIntoPlace(temporary, target)) return false;
     temporary.clear();
     return true;
 }
@@ -157,39 +164,36 @@ bool ReplacingFile::Commit() {
     return Finish() && Rename();
 }
 
-bool CommitAll(std::initializer_list<ReplacingFile*> files) {
-    for (ReplacingFile* file : files) {
-        if (!file->Finish()) return false;
+bool MoveIntoPlace(const std::string& from, const std::string& to) {
+    return !Injected(ReplaceStep::Rename) && MoveOver(from, to);
+}
+
+// Windows locks files, not folders: a mutex named after the folder's full path stands for it,
+// held by this process alone while the lock lives.
+FolderLock::FolderLock(const std::string& folder) {
+    const std::wstring wide = platform::Utf16(folder);
+    std::wstring full(MAX_PATH, L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), MAX_PATH, full.data(), nullptr);
+    full.resize(length < MAX_PATH ? length : 0);
+    if (full.empty()) full = wide;
+    ::CharLowerBuffW(full.data(), static_cast<DWORD>(full.size()));
+    const std::wstring name =
+        L"Local\\cerebrix-folder-" + std::to_wstring(std::hash<std::wstring>{}(full));
+    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
+    // Without a mutex the program still runs; only the guard is lost.
+    if (mutex == nullptr) return;
+    const DWORD waited = ::WaitForSingleObject(mutex, INFINITE);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        ::CloseHandle(mutex);
+        return;
     }
-    // A second name for each old file, so that a later failure can put it back.
-    struct Old {
-        bool existed = false;
-        std::string backup;
-    };
-    std::vector<Old> olds;
-    for (ReplacingFile* file : files) {
-        Old old;
-        old.existed = Exists(file->target);
-        if (old.existed) LinkUnique(file->folder, file->target, old.backup);
-        olds.push_back(old);
-    }
-    std::size_t replaced = 0;
-    for (ReplacingFile* file : files) {
-        if (!file->Rename()) break;
-        ++replaced;
-    }
-    const bool all = replaced == files.size();
-    std::size_t index = 0;
-    for (ReplacingFile* file : files) {
-        const Old& old = olds[index++];
-        if (!all && index <= replaced) {
-            if (!old.existed) {
-                Remove(file->target);
-            } else if (!old.backup.empty()) {
-                MoveOver(old.backup, file->target);
-            }
-        }
-        if (!old.backup.empty()) Remove(old.backup);
-    }
-    return all;
+    // Kernel handles hold 32 significant bits, so that 32- and 64-bit programs can share them.
+    descriptor = ::HandleToLong(mutex);
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor == -1) return;
+    const HANDLE mutex = ::LongToHandle(descriptor);
+    ::ReleaseMutex(mutex);
+    ::CloseHandle(mutex);
 }

@@ -1,13 +1,28 @@
 // The few POSIX calls the shared tests make, for the test program cross-built for Windows
-// (given to every test file by the Windows build). Windows has no FIFOs and no cookie
-// streams: those calls fail, and the tests that need them are left out of the run by name.
+// (given to every test file by the Windows build). Windows has no FIFOs, no cookie streams
+// and no fork: those calls fail, and the tests that need them are left out of the run by name.
 #pragma once
 
 #include <sys/types.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#ifndef SIGKILL
+#define SIGKILL 9
+#endif
+
+inline pid_t fork() {
+    errno = ENOSYS;
+    return -1;
+}
+
+inline int kill(pid_t, int) {
+    errno = ENOSYS;
+    return -1;
+}
 
 inline int setenv(const char* name, const char* value, int overwrite) {
     if (overwrite == 0 && std::getenv(name) != nullptr) return 0;
