@@ -50,6 +50,7 @@ function showWords() {
     e.textContent = say(e.dataset.words);
   });
   byId('full-screen').title = byId('corner').title = say('fullScreenTitle');
+  byId('corner').setAttribute('aria-label', say('fullScreen'));
   if (endedWords) byId('ended-text').textContent = say(endedWords).replace('%s', endedStatus);
   byId('update').hidden = !updateWords;
   if (updateWords) byId('update').textContent = say(updateWords);
@@ -61,6 +62,9 @@ function showWords() {
 // A whole multiple may leave this share of the picture past the page's edge: a 1080-line
 // screen's browser window is a few lines short of twice 480, and the edge rows are border.
 var SPILL = 1 / 200;
+
+// Page pixels the folded header's button takes from the left edge.
+var CORNER_ROOM = 40;
 
 function stage() {
   return byId('stage');
@@ -121,7 +125,7 @@ function layout() {
   canvas.style.left = left + 'px';
   canvas.style.top = top + 'px';
   // The corner button stays where there is margin enough not to cover the picture.
-  byId('corner').hidden = !folded || !fullScreenAllowed() || left < byId('corner').offsetWidth + 8;
+  byId('corner').hidden = !folded || !fullScreenAllowed() || left < CORNER_ROOM;
 }
 
 // ---- Full screen ----
