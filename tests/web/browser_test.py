@@ -516,7 +516,8 @@ class PageAsApp(unittest.TestCase):
                  (1400, 1100, 1, False, 2, False, False),
                  (1000, 700, 1, False, 1, False, False),
                  (1280, 800, 2, False, 1.5, False, False),
-                 (390, 844, 3, True, 390 / 640, False, True)]
+                 (390, 844, 3, True, 390 / 640, False, True),
+                 (844, 390, 3, True, 390 / 480, True, False)]
         try:
             for width, height, ratio, phone, scale, folded, hint in cases:
                 with self.subTest(size=(width, height, ratio)):
