@@ -4,6 +4,7 @@ the site as an app: its folder, the manifest, offline play, updates, full screen
 
 Usage: browser_test.py SITE_DIR HEADLESS_PROGRAM [--figures [PREVIOUS_SITE_DIR]]
 """
+import base64
 import functools
 import gzip
 import http.server
@@ -369,6 +370,27 @@ class BrowserBuild(unittest.TestCase):
             page.pixel(*cell(c, r)) == UNMARKED for c in range(10) for r in range(10)))
         page.keys(Keys.ESCAPE)
         page.wait_for_menu()
+
+    def test_6_the_first_visit_offered_the_starter_maps_once(self):
+        # The class's first test made the profile's first visit; the native build wrote the
+        # same maps byte for byte.
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        stored = page.stored()
+        maps = os.path.join(os.path.dirname(HEADLESS), 'maps')
+        for name in os.listdir(maps):
+            self.assertIn('cerebrix:' + name, stored)
+        with open(os.path.join(maps, 'heart.map'), 'rb') as f:
+            heart = base64.b64encode(f.read()).decode()
+        self.assertEqual(page.js("return localStorage.getItem('cerebrix:heart.map');"), heart)
+        self.assertIn('cerebrix:.starter-maps', stored)
+        # One the player deleted is not brought back by a later visit.
+        page.js("localStorage.removeItem('cerebrix:heart.map');")
+        page.driver.refresh()
+        page.wait_for_menu()
+        self.assertNotIn('cerebrix:heart.map', page.stored())
+        self.assertIn('cerebrix:windmill.map', page.stored())
 
     def test_5_exit_ends_the_program_and_the_page_says_so(self):
         page = self.page
