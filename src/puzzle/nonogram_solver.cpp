@@ -57,51 +57,48 @@ class Solver {
             decidedSome = false;
             best = kAllDecided;
             long bestGain = -1;
-            const long known = Known(cells);
             for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell) {
                 if (cells[cell] != kUnknownCell) continue;
-                if (Clock::now() >= deadline) {
+                if ((probes++ & 15) == 0 && Clock::now() >= deadline) {
                     gaveUp = true;
                     return kContradiction;
                 }
-                Cells black = cells, white = cells;
-                const bool blackFits = Assume(black, cell, kMayBeBlack);
-                const bool whiteFits = Assume(white, cell, kMayBeWhite);
+                trialBlack = cells;
+                const bool blackFits = Assume(trialBlack, cell, kMayBeBlack);
+                blackChanged = propagation.Changed();
+                trialWhite = cells;
+                const bool whiteFits = Assume(trialWhite, cell, kMayBeWhite);
                 if (!blackFits && !whiteFits) return kContradiction;
                 if (!blackFits || !whiteFits) {
-                    cells = std::move(blackFits ? black : white);
+                    std::swap(cells, blackFits ? trialBlack : trialWhite);
                     decidedSome = true;
                     continue;
                 }
                 // What both trials decide alike holds either way.
                 bool common = false;
-                for (size_t i = 0; i < cells.size(); ++i) {
-                    if (cells[i] == kUnknownCell && black[i] != kUnknownCell &&
-                        black[i] == white[i]) {
-                        cells[i] = black[i];
+                for (int i : blackChanged) {
+                    if (cells[i] == kUnknownCell && trialBlack[i] == trialWhite[i]) {
+                        cells[i] = trialBlack[i];
+                        propagation.Touch(i);
                         common = true;
                     }
                 }
                 if (common) {
-                    if (PropagateAll(cells) == Propagation::Contradiction) return kContradiction;
+                    if (!propagation.Propagate(cells)) return kContradiction;
                     decidedSome = true;
                     continue;
                 }
-                const long gain = std::min(Known(black), Known(white)) - known;
+                const long gain =
+                    static_cast<long>(std::min(blackChanged.size(), propagation.Changed().size()));
                 if (!decidedSome && gain > bestGain) {
                     bestGain = gain;
                     best = cell;
-                    bestBlack = std::move(black);
-                    bestWhite = std::move(white);
+                    std::swap(bestBlack, trialBlack);
+                    std::swap(bestWhite, trialWhite);
                 }
             }
         }
         return best;
-    }
-
-    static long Known(const Cells& cells) {
-        return std::count_if(cells.begin(), cells.end(),
-                             [](CellOptions c) { return c != kUnknownCell; });
     }
 
     bool Assume(Cells& cells, int cell, CellOptions colour) {
@@ -117,6 +114,10 @@ class Solver {
     const NonogramClues& clues;
     Clock::time_point deadline;
     LinePropagation propagation;
+    // The trial states of Probe, kept so their memory is reused.
+    Cells trialBlack, trialWhite;
+    std::vector<int> blackChanged;
+    long probes = 0;
 };
 
 Picture PictureOf(const Cells& cells, int columns, int rows) {
