@@ -46,56 +46,55 @@ class Solver {
     static constexpr int kContradiction = -2;
     static constexpr int kAllDecided = -1;
 
-    // Tries every undecided cell both ways: a colour that contradicts decides the cell the
-    // other way, and what both colours lead to is decided, until no trial decides anything. Returns
+    // Tries undecided cells both ways, going round the field: a colour that contradicts decides
+    // the cell the other way, and what both colours lead to is decided. Ends after a whole round
+    // in which no trial decided anything, so every trial of that round saw the same cells. Returns
     // the cell to branch on, the one whose trials decide most (with both trial states), or
     // kAllDecided, or kContradiction.
     int Probe(Cells& cells, Cells& bestBlack, Cells& bestWhite) {
-        bool decidedSome = true;
+        const int count = static_cast<int>(cells.size());
         int best = kAllDecided;
-        while (decidedSome) {
-            decidedSome = false;
-            best = kAllDecided;
-            long bestGain = -1;
-            for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell) {
-                if (cells[cell] != kUnknownCell) continue;
-                if ((probes++ & 15) == 0 && Clock::now() >= deadline) {
-                    gaveUp = true;
-                    return kContradiction;
-                }
-                trialBlack = cells;
-                const bool blackFits = Assume(trialBlack, cell, kMayBeBlack);
-                blackChanged = propagation.Changed();
-                trialWhite = cells;
-                const bool whiteFits = Assume(trialWhite, cell, kMayBeWhite);
-                if (!blackFits && !whiteFits) return kContradiction;
-                if (!blackFits || !whiteFits) {
-                    std::swap(cells, blackFits ? trialBlack : trialWhite);
-                    decidedSome = true;
-                    continue;
-                }
+        size_t bestGain = 0;
+        for (int cell = 0, quiet = 0; quiet < count; ++quiet, cell = (cell + 1) % count) {
+            if (cells[cell] != kUnknownCell) continue;
+            if ((probes++ & 15) == 0 && Clock::now() >= deadline) {
+                gaveUp = true;
+                return kContradiction;
+            }
+            trialBlack = cells;
+            const bool blackFits = Assume(trialBlack, cell, kMayBeBlack);
+            blackChanged = propagation.Changed();
+            trialWhite = cells;
+            const bool whiteFits = Assume(trialWhite, cell, kMayBeWhite);
+            if (!blackFits && !whiteFits) return kContradiction;
+            bool decided = !blackFits || !whiteFits;
+            if (decided) {
+                std::swap(cells, blackFits ? trialBlack : trialWhite);
+            } else {
                 // What both trials decide alike holds either way.
-                bool common = false;
                 for (int i : blackChanged) {
                     if (cells[i] == kUnknownCell && trialBlack[i] == trialWhite[i]) {
                         cells[i] = trialBlack[i];
                         propagation.Touch(i);
-                        common = true;
+                        decided = true;
                     }
                 }
-                if (common) {
-                    if (!propagation.Propagate(cells)) return kContradiction;
-                    decidedSome = true;
-                    continue;
-                }
-                const long gain =
-                    static_cast<long>(std::min(blackChanged.size(), propagation.Changed().size()));
-                if (!decidedSome && gain > bestGain) {
-                    bestGain = gain;
-                    best = cell;
-                    std::swap(bestBlack, trialBlack);
-                    std::swap(bestWhite, trialWhite);
-                }
+                if (decided && !propagation.Propagate(cells)) return kContradiction;
+            }
+            if (decided) {
+                // The round starts again here, the cell tried once more if still open.
+                best = kAllDecided;
+                bestGain = 0;
+                quiet = -1;
+                cell = (cell + count - 1) % count;
+                continue;
+            }
+            const size_t gain = std::min(blackChanged.size(), propagation.Changed().size());
+            if (best == kAllDecided || gain > bestGain) {
+                bestGain = gain;
+                best = cell;
+                std::swap(bestBlack, trialBlack);
+                std::swap(bestWhite, trialWhite);
             }
         }
         return best;
