@@ -78,8 +78,9 @@ inline constexpr UsageEntry kUsageExitStatuses[] = {
      "terminate or interrupt signal comes (an unfinished game is autosaved first), and after "
      "--help or --version."},
     {"1", "",
-     "No display, no mouse, an operating system older than version 3, or a data folder that "
-     "cannot be made."},
+     "No display, no mouse, an operating system older than version 3, a data folder that "
+     "cannot be made, or one of the ends above while an unfinished game could not be "
+     "autosaved (said on standard error and in error.log)."},
     {"2", "", "CEREBRIX_ADAPTER is not vesa, vga or ega."},
     {"255", "", "No memory for a puzzle field."},
 };

@@ -153,8 +153,8 @@ TEST_F(Installed, ManualPagesRenderCleanlyWithEverySection) {
           "heart (5 x 5)", "cerebrix-solve(6)"}},
         {"cerebrix-solve.6",
          {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "SEE ALSO"},
-         {"cerebrix-solve [--limit SECONDS] FILE...", "--limit SECONDS", "10x10:2/1.1/...",
-          "cerebrix(6)"}},
+         {"cerebrix-solve [--limit SECONDS] FILE...", "--limit SECONDS", "--version",
+          "10x10:2/1.1/...", "cerebrix(6)"}},
     };
     for (const Page& page : pages) {
         const fs::path path = prefix / "share/man/man6" / page.file;
@@ -240,10 +240,16 @@ TEST_F(Packaged, PassesLintianWithNoErrorWarningOrPedanticTag) {
         Check("lintian --pedantic --display-info --fail-on error,warning,pedantic " + deb.string(),
               output);
     EXPECT_TRUE(passed) << output;
-    // Only lintian's own remark about being run as root may be said.
+    // Nothing else may be said, not even at the info level, but lintian's remark about being run
+    // as root, and in a Debug build (the sanitized one), which has no optimiser to fortify
+    // calls, that they are not.
     std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_EQ(line, "running with root privileges is not recommended!") << output;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "running with root privileges is not recommended!") continue;
+        if (!CEREBRIX_FORTIFIED && line.starts_with("I: cerebrix: hardening-no-fortify-functions"))
+            continue;
+        ADD_FAILURE() << line;
+    }
 }
 
 TEST_F(Packaged, ProgramsAreHardened) {
