@@ -240,10 +240,16 @@ TEST_F(Packaged, PassesLintianWithNoErrorWarningOrPedanticTag) {
         Check("lintian --pedantic --display-info --fail-on error,warning,pedantic " + deb.string(),
               output);
     EXPECT_TRUE(passed) << output;
-    // Only lintian's own remark about being run as root may be said.
+    // Nothing else may be said, not even at the info level, but lintian's remark about being run
+    // as root, and in a Debug build (the sanitized one), which has no optimiser to fortify
+    // calls, that they are not.
     std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_EQ(line, "running with root privileges is not recommended!") << output;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "running with root privileges is not recommended!") continue;
+        if (!CEREBRIX_FORTIFIED && line.starts_with("I: cerebrix: hardening-no-fortify-functions"))
+            continue;
+        ADD_FAILURE() << line;
+    }
 }
 
 TEST_F(Packaged, ProgramsAreHardened) {
