@@ -16,7 +16,7 @@ enum class Propagation { Contradiction, Stable };
 class Solver {
   public:
     Solver(const NonogramClues& clues, Clock::time_point deadline)
-        : clues(clues), deadline(deadline), propagation(clues) {}
+        : deadline(deadline), propagation(clues) {}
 
     Propagation PropagateAll(Cells& cells) {
         return propagation.PropagateAll(cells) ? Propagation::Stable : Propagation::Contradiction;
@@ -110,7 +110,6 @@ class Solver {
         if (solutionsFound++ == 0) first = cells;
     }
 
-    const NonogramClues& clues;
     Clock::time_point deadline;
     LinePropagation propagation;
     // The trial states of Probe, kept so their memory is reused.
