@@ -9,7 +9,7 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev \
 PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES)
 # The browser build and its test: the compiler, the linker's parser, the browser and its driver,
 # and the browser's setuid sandbox for a user where namespaces are not allowed (containers).
-WEB_PACKAGES := emscripten node-acorn chromium chromium-driver chromium-sandbox python3-selenium
+WEB_PACKAGES := libpng-dev emscripten node-acorn chromium chromium-driver chromium-sandbox python3-selenium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PREFIX ?= /usr/local
 
@@ -103,7 +103,7 @@ web: deps-web build-game
 
 # The page served locally and played in headless Chromium; the headless program draws the references.
 test-web: build web
-	/usr/bin/python3 tests/web/browser_test.py build-web build/cerebrix-headless
+	/usr/bin/python3 tests/web/browser_test.py build-web/site build/cerebrix-headless
 
 test: format-check test-plain test-san fuzz test-web
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,42 @@ void BM_Solve30x30(benchmark::State& state) {
     state.counters["worst_us"] = *std::max_element(times.begin(), times.end());
 }
 BENCHMARK(BM_Solve30x30)->Unit(benchmark::kMillisecond);
+
+// Hard cases of our own: random fields of 30 to 50 cells a side at 50 % black, which line logic
+// rarely finishes, solved one at a time with a 10 s limit as cerebrix-solve would; decided
+// counts those found unique or several, total_s their time.
+void BM_SolveRandomFields(benchmark::State& state) {
+    constexpr int kFields = 30;
+    std::vector<NonogramClues> fields;
+    std::mt19937 random(22);
+    for (int i = 0; i < kFields; ++i) {
+        const int columns = 30 + static_cast<int>(random() % 21);
+        const int rows = 30 + static_cast<int>(random() % 21);
+        Picture picture{columns, rows, std::vector<uint8_t>(static_cast<size_t>(columns) * rows)};
+        for (uint8_t& cell : picture.cells) cell = static_cast<uint8_t>(random() & 1);
+        fields.push_back(CluesOfPicture(picture));
+    }
+    int decided = 0;
+    double seconds = 0, worst = 0;
+    for (auto _ : state) {
+        decided = 0;
+        seconds = 0;
+        for (const NonogramClues& clues : fields) {
+            const Clock::time_point start = Clock::now();
+            const SolveReport report = SolveNonogram(clues, 10s);
+            const double taken = MicrosecondsSince(start) / 1e6;
+            seconds += taken;
+            worst = std::max(worst, taken);
+            if (report.outcome == SolveOutcome::Unique || report.outcome == SolveOutcome::Several)
+                ++decided;
+        }
+    }
+    state.counters["fields"] = kFields;
+    state.counters["decided"] = decided;
+    state.counters["total_s"] = seconds;
+    state.counters["worst_s"] = worst;
+}
+BENCHMARK(BM_SolveRandomFields)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The machine's clock at second n of a day and onwards, so each field is seeded afresh as in
 // play (the virtual clock only moves by the program's own waits).

@@ -11,8 +11,12 @@ set(CEREBRIX_FUZZ_RUNS 20000 CACHE STRING "Inputs each fuzz test tries")
 set(_fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 # The code under test carries the fuzzer's coverage instrumentation and the sanitizers.
+# (The programs floor holds only entry points, no library.)
 foreach(_floor ${CEREBRIX_FLOORS} shell_objects platform_headless)
   set(_lib cerebrix_${_floor})
+  if(NOT TARGET ${_lib})
+    continue()
+  endif()
   target_compile_options(${_lib} PRIVATE -fsanitize=fuzzer-no-link ${_fuzz_sanitizers})
   target_link_options(${_lib} INTERFACE -fsanitize=address,undefined)
 endforeach()

@@ -63,6 +63,7 @@ add_custom_command(
   COMMENT "Writing the manual pages"
   VERBATIM)
 add_custom_target(manual ALL DEPENDS ${_manual})
+add_dependencies(manual starter_maps)  # the index is another target's output
 install(FILES ${_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The install test installs and packages the build tree into folders of its own.
@@ -70,5 +71,6 @@ if(TARGET cerebrix_tests)
   add_dependencies(cerebrix_tests desktop_icons manual)
   target_compile_definitions(cerebrix_tests PRIVATE
     CEREBRIX_CMAKE_COMMAND="${CMAKE_COMMAND}" CEREBRIX_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}"
-    CEREBRIX_APP_ID="${CEREBRIX_APP_ID}" CEREBRIX_VERSION="${CEREBRIX_VERSION}")
+    CEREBRIX_APP_ID="${CEREBRIX_APP_ID}" CEREBRIX_VERSION="${CEREBRIX_VERSION}"
+    CEREBRIX_FORTIFIED=$<NOT:$<CONFIG:Debug>>)
 endif()

@@ -73,12 +73,7 @@ void DrawPage(const Geometry& geo) {
     const int16_t columnsX = geo.columnsX, rowsX = geo.rowsX, numbersY = geo.numbersY;
     const int16_t percentY = geo.percentY, centreX = geo.centreX;
     cleardevice();
-    DrawFieldRings(Around(columnsX, numbersY, kColumnsFieldRing),
-                   Around(rowsX, numbersY, kRowsFieldRing));
-
-    const Rect titleBar = Around(centreX, percentY, kPercentTitleBar);
-    setfillstyle(kSolidFill, kColorPercentBox);
-    bar(titleBar.left, titleBar.top, titleBar.right, titleBar.bottom);
+    DrawFieldRingsAndPercentBar(geo.place, kColumnsFieldRing, kColorPercentBox);
     const Rect frame = Around(centreX, percentY, kPercentFrame);
     mBitmap* star = &Picture(kPictureSmallStar);
     DrawBitmapFrame(frame.left, frame.top, frame.right, frame.bottom, star, star, star, star, star,

@@ -128,6 +128,6 @@ void RunSaveFlow(SaveKind kind) {
     if (map ? SaveMap(*name) : SaveGame(*name)) {
         Notice(textTable.title, textTable.savedOk, kIconInfo);
     } else {
-        ErrorNotice(textTable.alterEgoTitle, textTable.saveError);
+        SaveErrorNotice();
     }
 }

@@ -183,11 +183,7 @@ struct Page {
         Outline(kColorEditorFrame, change.left, change.top, change.right, change.bottom);
         Outline(kColorEditorFrame, columnsX - kEditorFrameLeft, kEditorFrameTop,
                 rowsX + kEditorFrameRight, numbersY + kEditorFrameBelow);
-        DrawFieldRings(Around(columnsX, numbersY, kColumnsFieldRing),
-                       Around(rowsX, numbersY, kRowsFieldRing));
-        const Rect titleBar = Around(centreX, percentY, kPercentTitleBar);
-        setfillstyle(kSolidFill, kColorPercentBox);
-        bar(titleBar.left, titleBar.top, titleBar.right, titleBar.bottom);
+        DrawFieldRingsAndPercentBar(geo.place, kColumnsFieldRing, kColorPercentBox);
         const Rect frame = Around(centreX, percentY, kPercentFrame);
         Outline(kColorPercentBox, frame.left, frame.top, frame.right, frame.bottom);
 

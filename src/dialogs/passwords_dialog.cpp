@@ -27,11 +27,13 @@ void PasswordsDialog() {
     for (;;) {
         if (window.Run() != ConfirmAnswer::Ok) break;
         // The fields keep their text between runs, so only the wrong one needs retyping.
-        if (gameSettings.adultPassword != window.editCurrent->text) {
+        if (!IsAdultPassword(window.editCurrent->text)) {
             ShowProblem(textTable.wrongPassword);
         } else if (std::strcmp(window.editNew->text, window.editRepeat->text) == 0) {
             gameSettings.adultPassword = window.editNew->text;
-            SavePasswordStore(gameSettings.adultPassword);
+            // The password holds for this run either way; the old program said nothing when the
+            // next run would not know it.
+            if (!SavePasswordStore(gameSettings.adultPassword)) SaveErrorNotice();
             break;
         } else {
             ShowProblem(textTable.passwordsDontMatch);

@@ -61,12 +61,17 @@ std::array<Rect, kSizeEditorAreaCount> SizeEditorAreas(const SizeEditorPlace& pl
              {10, int16_t(h - 50), 100, int16_t(h - 30)}}};
 }
 
-void DrawFieldRings(const Rect& columnsRing, const Rect& rowsRing) {
+void DrawFieldRingsAndPercentBar(const SizeEditorPlace& place, const Offsets& columnsRing,
+                                 int16_t barColor) {
+    const Rect rings[] = {Around(place.columnsX, place.numbersY, columnsRing),
+                          Around(place.rowsX, place.numbersY, kRowsFieldRing)};
     setcolor(kRingColor);
-    for (const Rect& r : {columnsRing, rowsRing}) rectangle(r.left, r.top, r.right, r.bottom);
+    for (const Rect& r : rings) rectangle(r.left, r.top, r.right, r.bottom);
     setcolor(kOuterRingColor);
-    for (const Rect& r : {columnsRing, rowsRing})
-        rectangle(r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
+    for (const Rect& r : rings) rectangle(r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
+    const Rect titleBar = Around(place.percentX, place.percentY, kPercentTitleBar);
+    setfillstyle(kSolidFill, barColor);
+    bar(titleBar.left, titleBar.top, titleBar.right, titleBar.bottom);
 }
 
 void DrawStepButtons(const Rect* areas, const StepButtonColors& colors) {

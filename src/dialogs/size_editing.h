@@ -60,8 +60,11 @@ struct StepButtonColors {
 
 // "Cancel", the six +/- buttons and "Apply" on a screen of height h.
 std::array<Rect, kSizeEditorAreaCount> SizeEditorAreas(const SizeEditorPlace& place, int16_t h);
-// Each number field in a light ring, with a dark one a pixel outside it.
-void DrawFieldRings(const Rect& columnsRing, const Rect& rowsRing);
+// Each number field in a light ring, with a dark one a pixel outside it (the columns ring by
+// the page's own offsets, the rows ring by kRowsFieldRing), and the bar behind the percent
+// title in the page's colour.
+void DrawFieldRingsAndPercentBar(const SizeEditorPlace& place, const Offsets& columnsRing,
+                                 int16_t barColor);
 // Each +/- button of the page's areas (in SizeEditorArea order): an oval of the face colour,
 // its "+" or "-", and its frame.
 void DrawStepButtons(const Rect* areas, const StepButtonColors& colors);

@@ -2,10 +2,14 @@
 #include "files/config_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 
 #include "files/error_log.h"
 #include "files/game_settings.h"
+#include "files/password_store.h"
 #include "files/random.h"
 #include "files/regular_file.h"
 #include "files/replacing_file.h"
@@ -45,9 +49,9 @@ void SetOptions(uint16_t word, int firstBit, int lastBit) {
 }
 
 // A name that stays in the folder: no separator (of either system), no "." or "..", no control
-// character. The empty name of the old layouts stays as it was: it names no file at all.
+// character, and not empty.
 bool IsPlainFileName(const std::string& name) {
-    if (name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == "..") return false;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return false;
@@ -55,7 +59,28 @@ bool IsPlainFileName(const std::string& name) {
     return true;
 }
 
-void ReadAutosaveName(std::FILE* in) {
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// One of the files the program keeps beside its games: the configuration in use, the password
+// store, the error log. The old program replaced it with the game when it was left unfinished.
+bool IsOwnFile(const std::string& name, const std::string& configFileName) {
+    for (const char* own : {kRequestFileName, kSetFileName, kPasswordFileName, kErrorLogName}) {
+        if (SameNameIgnoringCase(name, own)) return true;
+    }
+    std::string_view config = configFileName;
+    while (config.starts_with("./")) config.remove_prefix(2);
+    if (SameNameIgnoringCase(name, config)) return true;
+    // The configuration named by another path that leads to the same file.
+    std::error_code error;
+    return std::filesystem::equivalent(name, configFileName, error) && !error;
+}
+
+void ReadAutosaveName(std::FILE* in, const std::string& configFileName) {
     int16_t length = 0;
     if (!ReadWord(in, length)) return;
     // The old program read any stored length into its 255-byte name buffer; a longer name
@@ -68,8 +93,9 @@ void ReadAutosaveName(std::FILE* in) {
         if (name.size() < kMaxFileNameLength) name += static_cast<char>(c);
     }
     // The old program used the stored name as a path, so "../x" or "/x" made leaving a game
-    // replace a file outside the folder; such a name is not taken, and a fresh one is made.
-    if (!IsPlainFileName(name)) {
+    // replace a file outside the folder, and an empty one meant no game was ever autosaved;
+    // such a name is not taken, and a fresh one is made.
+    if (!IsPlainFileName(name) || IsOwnFile(name, configFileName)) {
         gameSettings.autosaveNameStored = 0;
         return;
     }
@@ -134,7 +160,7 @@ bool LoadConfigFrom(std::FILE* in, const std::string& fileName) {
     if (VersionAtLeast(version, kVersionBackground)) ReadColors(in, 5, 5);
     if (VersionAtLeast(version, kVersionAutosave)) {
         ReadColors(in, 6, 7);
-        ReadAutosaveName(in);
+        ReadAutosaveName(in, fileName);
     }
     if (VersionAtLeast(version, kVersionFieldSize)) ReadDefaultSize(in);
     return std::ferror(in) == 0;

@@ -88,3 +88,7 @@ void LogMenuWithoutItems(const char* className, int itemCount, const void* items
     lines += Printf(" n_items=%d; items=%p;", itemCount, items) + kEol;
     AppendRecord("ERROR:", lines);
 }
+
+void LogFailure(const std::string& line) {
+    AppendRecord("ERROR:", " " + line + kEol);
+}

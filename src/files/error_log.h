@@ -17,3 +17,6 @@ void LogConfigFormatError(const char* fileName, const uint8_t* versionBytes, int
 void LogPopupNoMemory(const char* className, int16_t left, int16_t top, int16_t right,
                       int16_t bottom, int32_t bytesRequested);
 void LogMenuWithoutItems(const char* className, int itemCount, const void* items);
+// A record of one own line (without its leading space), for failures the player must hear of
+// after the screen is gone, or that keep something locked.
+void LogFailure(const std::string& line);

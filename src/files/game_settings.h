@@ -53,6 +53,8 @@ struct GameSettings {
     std::string autosaveFileName;
     uint8_t autosaveNameStored = 0;
     std::string adultPassword;
+    // 1 when the password store was found damaged at start: no typed text opens the lock.
+    uint8_t passwordStoreDamaged = 0;
 
     static constexpr int16_t mistakeLimit = 5;
     static constexpr int16_t clockDayFromHour = 6;

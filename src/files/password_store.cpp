@@ -2,10 +2,14 @@
 #include "files/password_store.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <vector>
 
+#include "files/error_log.h"
 #include "files/game_settings.h"
 #include "files/random.h"
 #include "files/regular_file.h"
@@ -66,25 +70,124 @@ uint8_t KeyByte(int start, std::size_t i) {
     return static_cast<uint8_t>(scrambleKey[(start + i) % kKeyLength]);
 }
 
-// The first min(length, limit) bytes of a file; false when it does not open.
-bool ReadFile(const char* name, std::size_t limit, std::vector<uint8_t>& bytes, long& fileLength) {
+// One file of the store: whether it is there, its length and its first 255 bytes.
+struct StoreFile {
+    bool exists = false;
+    long length = -1;
+    std::vector<uint8_t> bytes;
+
+    bool Full() const { return exists && length == static_cast<long>(kStoreFileSize); }
+};
+
+struct StoreFiles {
+    StoreFile request, set, password;
+};
+
+constexpr std::array<const char*, 3> kStoreNames = {kRequestFileName, kSetFileName,
+                                                    kPasswordFileName};
+constexpr std::array<const char*, 3> kPendingNames = {kPendingRequestName, kPendingSetName,
+                                                      kPendingPasswordName};
+
+StoreFile ReadFile(const char* name) {
+    StoreFile file;
     const FilePtr in = OpenRegularFile(name);
-    if (!in) return false;
-    fileLength = -1;
-    if (std::fseek(in.get(), 0, SEEK_END) == 0) fileLength = std::ftell(in.get());
+    if (!in) return file;
+    file.exists = true;
+    if (std::fseek(in.get(), 0, SEEK_END) == 0) file.length = std::ftell(in.get());
     std::rewind(in.get());
-    bytes.assign(limit, 0);
     const std::size_t wanted =
-        fileLength < 0 ? 0 : std::min(static_cast<std::size_t>(fileLength), limit);
-    bytes.resize(std::fread(bytes.data(), 1, wanted, in.get()));
-    return true;
+        file.length < 0 ? 0 : std::min(static_cast<std::size_t>(file.length), kStoreFileSize);
+    file.bytes.assign(wanted, 0);
+    file.bytes.resize(std::fread(file.bytes.data(), 1, wanted, in.get()));
+    return file;
 }
 
-// A store file of exactly the right length, or nothing.
-bool ReadStoreFile(const char* name, std::vector<uint8_t>& bytes) {
-    long length = 0;
-    return ReadFile(name, kStoreFileSize, bytes, length) &&
-           length == static_cast<long>(kStoreFileSize) && bytes.size() == kStoreFileSize;
+StoreFiles ReadFiles(const std::array<const char*, 3>& names) {
+    return {ReadFile(names[0]), ReadFile(names[1]), ReadFile(names[2])};
+}
+
+bool EntryExists(const char* name) {
+    std::error_code error;
+    return std::filesystem::symlink_status(name, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+enum class Verdict { Whole, NoStore, Rebuild, Reset, Damaged };
+
+struct Judgement {
+    Verdict verdict = Verdict::Damaged;
+    std::string text;
+    const char* reason = "";
+};
+
+Judgement Damaged(const char* reason) {
+    return {Verdict::Damaged, {}, reason};
+}
+
+// What the three files say, by the rules of the store.
+Judgement Judge(const StoreFiles& files) {
+    if (!files.request.exists && !files.set.exists && !files.password.exists) {
+        return {Verdict::NoStore, {}, ""};
+    }
+    if (!files.request.Full() || !files.set.Full()) {
+        return Damaged("abp.req or zyp.set is missing or not 255 bytes long");
+    }
+    std::string textA;
+    const bool okA = UnscrambleRecord(textA, files.request.bytes.data() + kRecordOffset,
+                                      kStoreFileSize - kRecordOffset);
+    std::string textC;
+    const bool okC = files.password.exists && UnscrambleRecord(textC, files.password.bytes.data(),
+                                                               files.password.bytes.size());
+    if (files.request.bytes == files.set.bytes) {
+        if (!files.password.exists) {
+            if (okA) return {Verdict::Rebuild, textA, ""};
+            return Damaged("the record of abp.req does not read back");
+        }
+        if (okA && okC && textA == textC) return {Verdict::Whole, textC, ""};
+        return Damaged("the records of abp.req and password.xxx do not read back alike");
+    }
+    // A reset request: "abp.req" holds the reset code and "zyp.set" differs from it.
+    if (okA && textA == passwordResetCode && (!files.password.exists || okC)) {
+        return {Verdict::Reset, {}, ""};
+    }
+    return Damaged("abp.req and zyp.set differ and hold no reset request");
+}
+
+// A whole store whose "password.xxx" also ends as written: what a save leaves before its renames.
+bool CompleteStore(const StoreFiles& files) {
+    if (Judge(files).verdict != Verdict::Whole) return false;
+    const std::vector<uint8_t>& bytes = files.password.bytes;
+    const auto length = static_cast<std::size_t>(GetWord(bytes.data() + kLengthOffset));
+    const std::size_t trailer = length + kRecordOverhead;
+    return files.password.length == static_cast<long>(trailer + sizeof kTrailerVersion + 2) &&
+           std::equal(std::begin(kTrailerVersion), std::end(kTrailerVersion),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(trailer));
+}
+
+// What a cut save left: all three new files complete are put in place (the store is theirs),
+// anything less is removed (the old files were never touched). Gives the store as it stands,
+// read through the new files where a rename still fails.
+StoreFiles ReadAfterCut() {
+    const FolderLock lock(".");
+    std::array<bool, 3> pending{};
+    for (std::size_t i = 0; i < pending.size(); ++i) pending[i] = EntryExists(kPendingNames[i]);
+    if (pending == std::array<bool, 3>{}) return ReadFiles(kStoreNames);
+
+    std::array<const char*, 3> names = kStoreNames;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (pending[i]) names[i] = kPendingNames[i];
+    }
+    StoreFiles candidate = ReadFiles(names);
+    if (CompleteStore(candidate)) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (pending[i] && !MoveIntoPlace(kPendingNames[i], kStoreNames[i])) break;
+        }
+        return candidate;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (pending[i]) std::remove(kPendingNames[i]);
+    }
+    return ReadFiles(kStoreNames);
 }
 
 }  // namespace
@@ -149,7 +252,10 @@ bool SavePasswordStore(const std::string& text) {
     for (std::size_t i = kRecordOffset + length; i < kStoreFileSize; ++i) {
         buffer[i] = RandomIn(kFillerBase, kFillerSpan);
     }
-    ReplacingFile request(kRequestFileName), set(kSetFileName), password(kPasswordFileName);
+    const FolderLock lock(".");
+    ReplacingFile request(kRequestFileName, kPendingRequestName);
+    ReplacingFile set(kSetFileName, kPendingSetName);
+    ReplacingFile password(kPasswordFileName, kPendingPasswordName);
     request.PutBytes(buffer, kStoreFileSize);
     set.PutBytes(buffer, kStoreFileSize);
 
@@ -159,42 +265,46 @@ bool SavePasswordStore(const std::string& text) {
     buffer[end++] = RandomIn(0, kTrailerSpan);
     buffer[end++] = RandomIn(0, kTrailerSpan);
     password.PutBytes(buffer, end);
-    // The old program replaced the files one by one; one it could not write left the store
-    // mixed, which the next start read as a reset request that emptied the password.
-    return CommitAll({&request, &set, &password});
+    // The old program replaced the files one by one, so a cut or a failure between them left a
+    // mixed store that the next start read as no password. Until all three new files are
+    // complete the old store stands; from then on the new one does, and a start after a cut
+    // between the renames puts the rest in place.
+    if (!request.Finish() || !set.Finish() || !password.Finish()) return false;
+    request.KeepTemporary();
+    set.KeepTemporary();
+    password.KeepTemporary();
+    for (std::size_t i = 0; i < kStoreNames.size(); ++i) {
+        if (!MoveIntoPlace(kPendingNames[i], kStoreNames[i])) break;
+    }
+    return true;
 }
 
-bool LoadPasswordStore(std::string& text) {
-    std::vector<uint8_t> request, set, password;
-    const bool requestOk = ReadStoreFile(kRequestFileName, request);
-    const bool setOk = ReadStoreFile(kSetFileName, set);
-    long passwordLength = 0;
-    const bool passwordExists =
-        ReadFile(kPasswordFileName, kStoreFileSize, password, passwordLength);
-    if (!requestOk || !setOk) return false;
-
-    std::string textA;
-    const bool okA =
-        UnscrambleRecord(textA, request.data() + kRecordOffset, kStoreFileSize - kRecordOffset);
-    const bool same = request == set;
-    bool ok = true;
-    std::string textC;
-    if (passwordExists) ok = UnscrambleRecord(textC, password.data(), password.size());
-    ok = ok && okA;
-
-    if (same) {
-        if (passwordExists) {
-            if (!ok || textA != textC) return false;
-            text = textC;
-            return true;
-        }
-        if (ok) SavePasswordStore(textA);
-        return false;
+StoreRead LoadPasswordStore(std::string& text) {
+    const Judgement judgement = Judge(ReadAfterCut());
+    switch (judgement.verdict) {
+        case Verdict::Whole:
+            text = judgement.text;
+            return StoreRead::Password;
+        case Verdict::NoStore:
+            return StoreRead::None;
+        case Verdict::Rebuild:
+            // "password.xxx" alone is missing: this run has no password, the next the old one.
+            SavePasswordStore(judgement.text);
+            return StoreRead::None;
+        case Verdict::Reset:
+            text.clear();
+            SavePasswordStore(text);
+            return StoreRead::Password;
+        case Verdict::Damaged:
+            break;
     }
-    // A reset request: "abp.req" holds the reset code and "zyp.set" differs from it.
-    if (okA) ok = ok && textA == passwordResetCode;
-    if (!ok) return false;
-    if (!passwordExists) text.clear();
-    SavePasswordStore(text);
-    return true;
+    // The old program read such a store as no password, which opened the lock to anyone who
+    // changed a byte or deleted a file; it now stays closed, and the log says why.
+    LogFailure(std::string("Password store damaged: ") + judgement.reason +
+               "; the reward stays locked.");
+    return StoreRead::Damaged;
+}
+
+bool IsAdultPassword(const char* typed) {
+    return !gameSettings.passwordStoreDamaged && typed && gameSettings.adultPassword == typed;
 }

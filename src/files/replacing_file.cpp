@@ -2,10 +2,12 @@
 #include "files/replacing_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -19,11 +21,17 @@ constexpr mode_t kPermissionBits = 07777;
 bool syncing = true;
 ReplaceStep injectedStep = ReplaceStep::None;
 int injectedCountdown = 0;
+ReplaceFault injectedFault = ReplaceFault::Fail;
 
 // True when the test seam says this run of `step` fails.
 bool Injected(ReplaceStep step) {
     if (step != injectedStep || --injectedCountdown > 0) return false;
+    if (injectedFault == ReplaceFault::FailOnward) return true;
     injectedStep = ReplaceStep::None;
+    if (injectedFault == ReplaceFault::Stop) {
+        std::raise(SIGSTOP);
+        return false;
+    }
     return true;
 }
 
@@ -56,16 +64,6 @@ int CreateUnique(const std::string& folder, std::string& name) {
     return -1;
 }
 
-// A second link to `target` under a fresh name; `name` stays empty when none can be made.
-void LinkUnique(const std::string& folder, const std::string& target, std::string& name) {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        name = UniqueName(folder);
-        if (::link(target.c_str(), name.c_str()) == 0) return;
-        if (errno != EEXIST) break;
-    }
-    name.clear();
-}
-
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     if (Injected(ReplaceStep::Write)) return false;
     std::size_t done = 0;
@@ -94,9 +92,10 @@ void SyncReplacedFiles(bool on) {
     syncing = on;
 }
 
-void InjectReplaceFailure(ReplaceStep step, int occurrence) {
+void InjectReplaceFailure(ReplaceStep step, int occurrence, ReplaceFault fault) {
     injectedStep = step;
     injectedCountdown = occurrence;
+    injectedFault = fault;
 }
 
 // The old program wrote NAME.tmp: too long a name for a 252-byte target, and a user's file or
@@ -110,6 +109,23 @@ ReplacingFile::ReplacingFile(const std::string& fileName)
         return;
     }
     // The new file keeps the permissions of the one it replaces.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        ::fchmod(descriptor, old.st_mode & kPermissionBits);
+    }
+}
+
+ReplacingFile::ReplacingFile(const std::string& fileName, const std::string& temporaryName)
+    : target(fileName), folder(FolderOf(fileName)), temporary(folder + "/" + temporaryName) {
+    // What a cut run left here is stale: a save in progress holds the folder's lock.
+    ::unlink(temporary.c_str());
+    descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        kNewFileMode);
+    if (descriptor < 0) {
+        temporary.clear();
+        failed = true;
+        return;
+    }
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(descriptor, old.st_mode & kPermissionBits);
@@ -148,12 +164,8 @@ bool ReplacingFile::Finish() {
 }
 
 bool ReplacingFile::Rename() {
-    if (!finished || Injected(ReplaceStep::Rename) ||
-        std::rename(temporary.c_str(), target.c_str()) != 0) {
-        return false;
-    }
+    if (!finished || !MoveIntoPlace(temporary, target)) return false;
     temporary.clear();
-    SyncFolder(folder);
     return true;
 }
 
@@ -161,41 +173,18 @@ bool ReplacingFile::Commit() {
     return Finish() && Rename();
 }
 
-bool CommitAll(std::initializer_list<ReplacingFile*> files) {
-    for (ReplacingFile* file : files) {
-        if (!file->Finish()) return false;
-    }
-    // A second name for each old file, so that a later failure can put it back.
-    struct Old {
-        bool existed = false;
-        std::string backup;
-    };
-    std::vector<Old> olds;
-    for (ReplacingFile* file : files) {
-        Old old;
-        struct stat status {};
-        old.existed = ::lstat(file->target.c_str(), &status) == 0;
-        if (old.existed) LinkUnique(file->folder, file->target, old.backup);
-        olds.push_back(old);
-    }
-    std::size_t replaced = 0;
-    for (ReplacingFile* file : files) {
-        if (!file->Rename()) break;
-        ++replaced;
-    }
-    const bool all = replaced == files.size();
-    std::size_t index = 0;
-    for (ReplacingFile* file : files) {
-        const Old& old = olds[index++];
-        if (!all && index <= replaced) {
-            if (!old.existed) {
-                ::unlink(file->target.c_str());
-            } else if (!old.backup.empty()) {
-                std::rename(old.backup.c_str(), file->target.c_str());
-            }
-            SyncFolder(file->folder);
-        }
-        if (!old.backup.empty()) ::unlink(old.backup.c_str());
-    }
-    return all;
+bool MoveIntoPlace(const std::string& from, const std::string& to) {
+    if (Injected(ReplaceStep::Rename) || std::rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncFolder(FolderOf(to));
+    return true;
+}
+
+FolderLock::FolderLock(const std::string& folder)
+    : descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    // A file system without locks still lets the program run; only the guard is lost.
+    if (descriptor >= 0) ::flock(descriptor, LOCK_EX);
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0) ::close(descriptor);
 }

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,9 @@ class ReplacingFile {
   public:
     // Creates a temporary file with a short unique name in the folder of `fileName`.
     explicit ReplacingFile(const std::string& fileName);
+    // The same under the fixed name `temporaryName` in that folder, so that a later run can
+    // find it; a file left at that name is removed first.
+    ReplacingFile(const std::string& fileName, const std::string& temporaryName);
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
     // Without a successful Commit the temporary file is removed and the old file stays.
@@ -28,11 +30,12 @@ class ReplacingFile {
 
     // Writes, flushes to disk, closes and renames over the old file; false when anything failed.
     bool Commit();
+    // Everything but the rename: the complete file stands at its temporary name.
+    bool Finish();
+    // From now on the temporary file outlives this object (whoever keeps it puts it in place).
+    void KeepTemporary() { temporary.clear(); }
 
   private:
-    friend bool CommitAll(std::initializer_list<ReplacingFile*> files);
-    // Everything up to the rename.
-    bool Finish();
     bool Rename();
 
     std::string target;
@@ -44,15 +47,32 @@ class ReplacingFile {
     bool failed = false;
 };
 
-// Replaces all the files or none: each is finished first, then renamed in turn; when a rename
-// fails, the files already replaced get their old contents back.
-bool CommitAll(std::initializer_list<ReplacingFile*> files);
+// Renames `from` over `to` and flushes their folder; false when the rename failed.
+bool MoveIntoPlace(const std::string& from, const std::string& to);
 
-// The steps of a replacement, for tests that make one of them fail.
+// Holds the folder to this process while it lives, so that two runs of the program in one
+// folder do not write and clear up the same fixed temporary files at once.
+class FolderLock {
+  public:
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+  private:
+    int descriptor = -1;
+};
+
+// The steps of a replacement, for tests that make one of them fail or cut the program there.
 enum class ReplaceStep { None, Write, Flush, Close, Rename };
-// From now on the `occurrence`-th run of `step` fails as if the system had refused it
-// (once; None clears it).
-void InjectReplaceFailure(ReplaceStep step, int occurrence = 1);
+enum class ReplaceFault {
+    Fail,        // that run fails as if the system had refused it
+    FailOnward,  // that run and every later one fail (a folder gone read-only, a full disk)
+    Stop,        // the process stops itself there (SIGSTOP), for a test to kill it
+};
+// From now on the `occurrence`-th run of `step` meets `fault` (None clears it).
+void InjectReplaceFailure(ReplaceStep step, int occurrence = 1,
+                          ReplaceFault fault = ReplaceFault::Fail);
 // Whether finished files and their folder are flushed to disk (on unless turned off: fuzz
 // targets rewrite files thousands of times a second and need no lasting copy).
 void SyncReplacedFiles(bool on);

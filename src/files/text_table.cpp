@@ -3,6 +3,7 @@
 
 #include "files/game_settings.h"
 #include "platform/cp866.h"
+#include "platform/platform.h"
 
 TextTable textTable;
 
@@ -258,4 +259,5 @@ constexpr TextTable kRussian{
 void FillTextTable(bool russian) {
     textTable = kEnglish;
     if (russian) textTable = kRussian;
+    platform::SetInterfaceLanguage(russian);
 }

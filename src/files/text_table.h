@@ -142,5 +142,6 @@ struct TextTable {
 
 extern TextTable textTable;
 
-// Sets every entry to English, then, if russian, to Russian.
+// Sets every entry to English, then, if russian, to Russian, and tells the machine (the
+// browser's page follows the game's language).
 void FillTextTable(bool russian);

@@ -3,10 +3,10 @@
 
 #include <new>
 
-#include "files/config_file.h"
 #include "files/game_settings.h"
 #include "files/random.h"
 #include "files/text_table.h"
+#include "game/autosave.h"
 #include "game/field_layout.h"
 #include "game/field_loading.h"
 #include "game/game_screen.h"
@@ -177,16 +177,13 @@ bool PlayLoopRunning() {
     return running;
 }
 
-void LeavePlayLoop() {
-    if (puzzleField.exists && !AllCellsMarked() && !editorMode) {
-        SaveGame(gameSettings.autosaveFileName);
-        if (!gameSettings.autosaveNameStored) {
-            gameSettings.autosaveNameStored = SaveConfig(gameSettings.configFileName) ? 1 : 0;
-        }
-    }
+bool LeavePlayLoop() {
+    const bool kept = KeepUnfinishedGame();
     editorMode = 0;
+    running = false;
     mouse.HideCursor();
     mouse.SetCursor(cursorIds[kCursorArrow]);
+    return kept;
 }
 
 void PlayLoop(PlayRequest request, SaveAction save) {
@@ -280,5 +277,7 @@ void PlayLoop(PlayRequest request, SaveAction save) {
         if (moved) CountMove(leave);
     };
     while (!leave) loop.Run(pass);
-    LeavePlayLoop();
+    // The old program said nothing, and a later "Restore" loaded an older game as if it were
+    // this one; the field stays in memory, so "Continue" still has it.
+    if (!LeavePlayLoop()) SaveErrorNotice();
 }

@@ -21,5 +21,6 @@ void PlayLoop(PlayRequest request, SaveAction save);
 // True while PlayLoop runs (a quit request then leaves the game as "Stop" would).
 bool PlayLoopRunning();
 // What leaving the game screen does: the autosave of an unfinished game, the flags, the
-// cursor. PlayLoop calls it when it ends; a quit request in the middle of a game calls it too.
-void LeavePlayLoop();
+// cursor; false when the autosave could not be written. PlayLoop calls it when it ends (and
+// then says so); a quit request in the middle of a game calls it too.
+bool LeavePlayLoop();

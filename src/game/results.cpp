@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/game_settings.h"
+#include "files/password_store.h"
 #include "files/random.h"
 #include "files/text_table.h"
 #include "graphics/graph.h"
@@ -180,7 +181,7 @@ bool AskAdultPassword() {
     std::unique_ptr<mPasswordDialog> dialog(new (std::nothrow) mPasswordDialog);
     if (!dialog) return false;
     while (dialog->Run() == ConfirmAnswer::Ok) {
-        if (gameSettings.adultPassword == dialog->edit->text) return true;
+        if (IsAdultPassword(dialog->edit->text)) return true;
         Notice(textTable.title, textTable.wrongPassword, kIconInfo);
     }
     return false;

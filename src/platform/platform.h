@@ -46,6 +46,10 @@ const Rgb* Ega16Palette();   // 16 entries
 // the framebuffer.
 void SetWindowIcon(const uint8_t* rgba, int size);
 
+// The language the program now speaks (Russian or English). The browser's page puts its own
+// words around the picture in it; a machine with no words of its own ignores it.
+void SetInterfaceLanguage(bool russian);
+
 // ---- Mouse driver --------------------------------------------------------
 
 bool MousePresent();

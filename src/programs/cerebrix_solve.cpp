@@ -1,10 +1,15 @@
 // cerebrix-solve: whether each puzzle file has one solution, and whether line logic finds it.
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "files/game_settings.h"
 #include "programs/solve_usage.h"
 #include "puzzle/nonogram_solver.h"
 #include "puzzle/puzzle_file.h"
@@ -19,11 +24,69 @@ using Clock = std::chrono::steady_clock;
 constexpr int kExitAllUnique = 0;
 constexpr int kExitNotAllUnique = 1;
 constexpr int kExitUsage = 2;
-constexpr long kDefaultLimitSeconds = 10;
+constexpr std::chrono::seconds kDefaultLimit{10};
+// Longer than any run will last, yet far from where the clock's arithmetic overflows.
+constexpr std::chrono::seconds kNoPracticalLimit{100LL * 365 * 24 * 3600};
+
+struct Arguments {
+    bool help = false;
+    bool version = false;
+    bool sound = true;  // false: an unknown option or a bad --limit value
+    std::chrono::seconds limit = kDefaultLimit;
+    std::vector<std::string> files;
+};
+
+// A whole number of seconds, digits only; a value too large for the clock is no limit at all.
+// The old parser took an empty value as 0 and let a large one overflow the deadline.
+std::optional<std::chrono::seconds> ParseLimit(std::string_view text) {
+    unsigned long long seconds = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, seconds);
+    if (text.empty() || error != std::errc() || end != last) return std::nullopt;
+    if (seconds >= static_cast<unsigned long long>(kNoPracticalLimit.count())) {
+        return kNoPracticalLimit;
+    }
+    return std::chrono::seconds(seconds);
+}
+
+// Options may stand anywhere before "--"; everything else is a file.
+Arguments ReadArguments(int argc, char** argv) {
+    Arguments arguments;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!options || arg == "-" || !arg.starts_with('-')) {
+            arguments.files.emplace_back(arg);
+        } else if (arg == "--") {
+            options = false;
+        } else if (arg == "--help" || arg == "-h") {
+            arguments.help = true;
+        } else if (arg == "--version") {
+            arguments.version = true;
+        } else if (arg == "--limit" || arg.starts_with("--limit=")) {
+            std::optional<std::chrono::seconds> limit;
+            if (arg != "--limit") {
+                limit = ParseLimit(arg.substr(std::strlen("--limit=")));
+            } else if (i + 1 < argc) {
+                limit = ParseLimit(argv[++i]);
+            }
+            if (limit) {
+                arguments.limit = *limit;
+            } else {
+                arguments.sound = false;
+            }
+        } else {
+            arguments.sound = false;
+        }
+    }
+    return arguments;
+}
 
 void Usage(std::FILE* out) {
-    std::fprintf(out, "usage: cerebrix-solve %.*s\n", static_cast<int>(kSolveSynopsis.size()),
-                 kSolveSynopsis.data());
+    std::fprintf(out, "Usage: cerebrix-solve %.*s\nCerebrix-solve %s, %.*s.\n",
+                 static_cast<int>(kSolveSynopsis.size()), kSolveSynopsis.data(), kVersionText,
+                 static_cast<int>(kSolveSummary.size()), kSolveSummary.data());
+    std::fprintf(out, "\n");
     PrintWrapped(out, "", kSolveDescription, 0);
     PrintUsageSection(out, "Options:", "", kSolveOptions);
     PrintUsageSection(out, "Exit status:", "", kSolveExitStatuses);
@@ -132,28 +195,22 @@ bool Report(const std::string& name, std::chrono::seconds limit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long limitSeconds = kDefaultLimitSeconds;
-    int first = 1;
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    const Arguments arguments = ReadArguments(argc, argv);
+    if (arguments.help) {
         Usage(stdout);
         return kExitAllUnique;
     }
-    if (argc > 2 && std::strcmp(argv[1], "--limit") == 0) {
-        char* end = nullptr;
-        limitSeconds = std::strtol(argv[2], &end, 10);
-        if (*end != '\0' || limitSeconds < 0) {
-            Usage(stderr);
-            return kExitUsage;
-        }
-        first = 3;
+    if (arguments.version) {
+        std::printf("cerebrix-solve %s\n", kVersionText);
+        return kExitAllUnique;
     }
-    if (first >= argc) {
+    if (!arguments.sound || arguments.files.empty()) {
         Usage(stderr);
         return kExitUsage;
     }
     bool allUnique = true;
-    for (int i = first; i < argc; ++i) {
-        if (!Report(argv[i], std::chrono::seconds(limitSeconds))) allUnique = false;
+    for (const std::string& file : arguments.files) {
+        if (!Report(file, arguments.limit)) allUnique = false;
     }
     return allUnique ? kExitAllUnique : kExitNotAllUnique;
 }

@@ -15,13 +15,17 @@ inline constexpr std::string_view kSolveDescription =
 
 inline constexpr UsageEntry kSolveOptions[] = {
     {"--limit", " SECONDS",
-     "Stop the search for each file after SECONDS (10 unless given) and say so; it comes before "
-     "the files."},
+     "Stop the search for each file after SECONDS, a whole number (10 unless given), and say so; "
+     "a value too large for any run to reach means no limit."},
+    {"--", "", "Every argument after it is a file, also one that begins with \"-\"."},
     {"--help, -h", "", "Print this help and exit."},
+    {"--version", "", "Print the version and exit."},
 };
 
 inline constexpr UsageEntry kSolveExitStatuses[] = {
-    {"0", "", "Every file has exactly one solution, and after --help."},
+    {"0", "", "Every file has exactly one solution, and after --help or --version."},
     {"1", "", "A file has none or several, cannot be read, or its search reached the limit."},
-    {"2", "", "No file was named, or SECONDS is not a whole number."},
+    {"2", "",
+     "No file was named, an option is not known, or SECONDS is missing or not a whole number "
+     "(empty, negative, not digits alone, or too long to read)."},
 };

@@ -78,6 +78,10 @@ bool SolveLineBits(const ClueLine& clue, std::span<CellOptions> cells) {
     const int n = static_cast<int>(cells.size());
     const int k = static_cast<int>(clue.size());
     if (n > kBitLineLongest || k > kMostRuns) return false;
+    // A run longer than the line fits nowhere, and its shifts would run past the word.
+    for (const int16_t length : clue) {
+        if (length > n) return false;
+    }
     Line forward{n, 0, Bits{1} << n}, backward{n, 0, Bits{1} << n};
     for (int i = 0; i < n; ++i) {
         if (cells[i] & kMayBeBlack) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "puzzle/line_solver.h"
+#include "puzzle/line_propagation.h"
 
 namespace {
 
@@ -16,52 +16,10 @@ enum class Propagation { Contradiction, Stable };
 class Solver {
   public:
     Solver(const NonogramClues& clues, Clock::time_point deadline)
-        : clues(clues), deadline(deadline), line(std::max(clues.columns, clues.rows)) {}
-
-    // Narrows the cells of every dirty line, and of the lines crossing what changed, until
-    // no line changes any more.
-    Propagation Propagate(Cells& cells, std::vector<uint8_t>& rowDirty,
-                          std::vector<uint8_t>& columnDirty) {
-        bool any = true;
-        while (any) {
-            any = false;
-            for (int row = 0; row < clues.rows; ++row) {
-                if (!rowDirty[row]) continue;
-                rowDirty[row] = 0;
-                CellOptions* first = &cells[static_cast<size_t>(row) * clues.columns];
-                std::copy(first, first + clues.columns, line.begin());
-                if (!lineSolver.Solve(clues.rowClues[row], std::span(line.data(), clues.columns))) {
-                    return Propagation::Contradiction;
-                }
-                for (int column = 0; column < clues.columns; ++column) {
-                    if (first[column] == line[column]) continue;
-                    first[column] = line[column];
-                    columnDirty[column] = 1;
-                    any = true;
-                }
-            }
-            for (int column = 0; column < clues.columns; ++column) {
-                if (!columnDirty[column]) continue;
-                columnDirty[column] = 0;
-                for (int row = 0; row < clues.rows; ++row) line[row] = At(cells, column, row);
-                if (!lineSolver.Solve(clues.columnClues[column],
-                                      std::span(line.data(), clues.rows))) {
-                    return Propagation::Contradiction;
-                }
-                for (int row = 0; row < clues.rows; ++row) {
-                    if (At(cells, column, row) == line[row]) continue;
-                    At(cells, column, row) = line[row];
-                    rowDirty[row] = 1;
-                    any = true;
-                }
-            }
-        }
-        return Propagation::Stable;
-    }
+        : clues(clues), deadline(deadline), propagation(clues) {}
 
     Propagation PropagateAll(Cells& cells) {
-        std::vector<uint8_t> rowDirty(clues.rows, 1), columnDirty(clues.columns, 1);
-        return Propagate(cells, rowDirty, columnDirty);
+        return propagation.PropagateAll(cells) ? Propagation::Stable : Propagation::Contradiction;
     }
 
     // Counts solutions below this state, stopping at two or at the deadline.
@@ -146,16 +104,10 @@ class Solver {
                              [](CellOptions c) { return c != kUnknownCell; });
     }
 
-    CellOptions& At(Cells& cells, int column, int row) const {
-        return cells[static_cast<size_t>(row) * clues.columns + column];
-    }
-
     bool Assume(Cells& cells, int cell, CellOptions colour) {
         cells[cell] = colour;
-        std::vector<uint8_t> rowDirty(clues.rows, 0), columnDirty(clues.columns, 0);
-        rowDirty[cell / clues.columns] = 1;
-        columnDirty[cell % clues.columns] = 1;
-        return Propagate(cells, rowDirty, columnDirty) == Propagation::Stable;
+        propagation.Touch(cell);
+        return propagation.Propagate(cells);
     }
 
     void Found(const Cells& cells) {
@@ -164,14 +116,8 @@ class Solver {
 
     const NonogramClues& clues;
     Clock::time_point deadline;
-    LineSolver lineSolver;
-    Cells line;
+    LinePropagation propagation;
 };
-
-bool AllDecided(const Cells& cells) {
-    return std::none_of(cells.begin(), cells.end(),
-                        [](CellOptions c) { return c == kUnknownCell; });
-}
 
 Picture PictureOf(const Cells& cells, int columns, int rows) {
     Picture picture{columns, rows, std::vector<uint8_t>(cells.size())};

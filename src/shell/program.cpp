@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "files/error_log.h"
+#include "files/game_settings.h"
 #include "files/os_version.h"
+#include "game/autosave.h"
 #include "game/play_loop.h"
 #include "graphics/app_icon.h"
 #include "graphics/graph.h"
@@ -22,18 +25,33 @@ namespace {
 
 constexpr int kExitRefusedSystem = 1;
 constexpr int kExitNormal = 0;
+constexpr int kExitGameLost = 1;
 constexpr int kExitNoDataFolder = 1;
 constexpr int kExitBadEnvironment = 2;
 constexpr int kWindowIconSize = 64;
 
 // A closed window leaves the way a player would: an unfinished game is kept in the autosave
-// exactly as when its screen is left, then the display is closed.
+// exactly as when its screen is left (or, when that failed before, tried again), then the
+// display is closed.
 [[noreturn]] void LeaveOnQuitRequest() {
-    if (PlayLoopRunning()) LeavePlayLoop();
+    bool kept = true;
+    if (PlayLoopRunning()) {
+        kept = LeavePlayLoop();
+    } else if (AutosaveOwed()) {
+        kept = KeepUnfinishedGame();
+    }
     if (graphState.graphicsActive) {
         mouse.HideCursor();
         graphdefaults();
         closegraph();
+    }
+    // No window is left to tell it in; the old program ended with status 0 and the game lost.
+    if (!kept) {
+        const std::string line = "The unfinished game could not be written to the autosave " +
+                                 gameSettings.autosaveFileName + " and is lost.";
+        LogFailure(line);
+        std::fprintf(stderr, "cerebrix: %s\n", line.c_str());
+        std::exit(kExitGameLost);
     }
     std::exit(kExitNormal);
 }

@@ -113,7 +113,9 @@ int StartUp(int argc, char** argv, FirstStartLanguage firstStart) {
     const bool declined = driver == kDriverEga && !WarnAboutEga();
 
     std::string password;
-    gameSettings.adultPassword = LoadPasswordStore(password) ? password : std::string();
+    const StoreRead store = LoadPasswordStore(password);
+    gameSettings.adultPassword = store == StoreRead::Password ? password : std::string();
+    gameSettings.passwordStoreDamaged = store == StoreRead::Damaged ? 1 : 0;
 
     // Declined at the warning: the menu never shows, but shuts down as after "Exit".
     if (declined) {

@@ -59,7 +59,11 @@ inline constexpr UsageEntry kUsageFiles[] = {
      "The settings (another name with -c), written when a dialog applies them, when a run "
      "first names its autosave, and with --home at the first start."},
     {"*.asv", "", "The autosave: the game last left unfinished, eight random letters as its name."},
-    {"*.map", "", "Maps drawn in the editor."},
+    {"*.map", "",
+     "Maps drawn in the editor, and with --home the starter maps of share/cerebrix/maps, copied "
+     "at the first start."},
+    {".starter-maps", "",
+     "With --home, the starter maps already copied once, so that a deleted one stays deleted."},
     {"*.sav", "", "Saved games."},
     {"*.non, *.txt", "",
      "Puzzles kept as text that Load starts as a fresh game: nonogram files, and one-line "
@@ -74,8 +78,9 @@ inline constexpr UsageEntry kUsageExitStatuses[] = {
      "terminate or interrupt signal comes (an unfinished game is autosaved first), and after "
      "--help or --version."},
     {"1", "",
-     "No display, no mouse, an operating system older than version 3, or a data folder that "
-     "cannot be made."},
+     "No display, no mouse, an operating system older than version 3, a data folder that "
+     "cannot be made, or one of the ends above while an unfinished game could not be "
+     "autosaved (said on standard error and in error.log)."},
     {"2", "", "CEREBRIX_ADAPTER is not vesa, vga or ega."},
     {"255", "", "No memory for a puzzle field."},
 };

@@ -2,6 +2,7 @@
 #include "ui/notices.h"
 
 #include "graphics/graph.h"
+#include "graphics/pictures.h"
 #include "input/resource_startup.h"
 #include "ui/message_windows.h"
 
@@ -34,4 +35,8 @@ void Notice(const char* title, const char* text, int icon) {
 void NoticeWithPicture(const char* title, const char* text, const mBitmap* picture) {
     messageWindow.ShowWithPicture(CentreX(), CentreY(), title, text, 1,
                                   textTable.confirmLabels.data(), picture);
+}
+
+void SaveErrorNotice() {
+    NoticeWithPicture(textTable.alterEgoTitle, textTable.saveError, &Picture(kPictureError));
 }

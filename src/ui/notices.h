@@ -26,3 +26,6 @@ ConfirmAnswer Confirm(const char* title, const char* text, int16_t buttons, int 
 void Notice(const char* title, const char* text, int icon);
 // One "OK" button and a picture in the corner instead of an icon.
 void NoticeWithPicture(const char* title, const char* text, const mBitmap* picture);
+// The message of a failed "Save", also shown when the autosave or the password store could not
+// be written.
+void SaveErrorNotice();

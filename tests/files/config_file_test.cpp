@@ -104,9 +104,10 @@ TEST_F(ConfigFileTest, OptionBitsClearedInTheFileClearTheSettings) {
     ASSERT_TRUE(LoadConfig("c.cfg"));
     for (int bit = 0; bit < kOptionCount; ++bit) EXPECT_EQ(Option(gameSettings, bit), 0) << bit;
     EXPECT_EQ(gameSettings.russian, 1);
-    // An empty stored name still counts as recorded.
+    // An empty stored name names no file: the game would never be autosaved, so a fresh name
+    // is made.
     EXPECT_EQ(gameSettings.autosaveFileName, "");
-    EXPECT_EQ(gameSettings.autosaveNameStored, 1);
+    EXPECT_EQ(gameSettings.autosaveNameStored, 0);
 }
 
 TEST_F(ConfigFileTest, StoredSizesOutsideTheLimitsReadAsDefaults) {
@@ -147,15 +148,17 @@ TEST_F(ConfigFileTest, LongStoredNameIsCutAndTheSizeStillReadInPlace) {
     gameSettings.autosaveFileName = "old.asv";
     WriteBytes("c.cfg", negative);
     ASSERT_TRUE(LoadConfig("c.cfg"));
-    EXPECT_EQ(gameSettings.autosaveFileName, "");
-    EXPECT_EQ(gameSettings.autosaveNameStored, 1);
+    EXPECT_EQ(gameSettings.autosaveFileName, "old.asv");
+    EXPECT_EQ(gameSettings.autosaveNameStored, 0);
     EXPECT_EQ(gameSettings.defaultColumns, 11);
     EXPECT_EQ(gameSettings.defaultPercent, 13);
 }
 
 TEST_F(ConfigFileTest, StoredAutosaveNameThatIsNoPlainFileNameIsNotTaken) {
+    // Outside the folder, no name at all, or one of the program's own files (in any case).
     for (const std::string name :
-         {"../x", "/abs/x", "sub/x.asv", "..", ".", "a\\b.asv", "a\nb.asv"}) {
+         {"../x", "/abs/x", "sub/x.asv", "..", ".", "a\\b.asv", "a\nb.asv", "", "C.CFG", "abp.req",
+          "ZYP.SET", "Password.Xxx", "ERROR.log"}) {
         gameSettings = GameSettings{};
         WriteBytes("c.cfg",
                    ConfigBytes("0.55", 0, {0, 0, 0, 0, 0, 0, 0, 0}, NameAndSize(name, 7, 8, 9)));
@@ -164,7 +167,19 @@ TEST_F(ConfigFileTest, StoredAutosaveNameThatIsNoPlainFileNameIsNotTaken) {
         EXPECT_EQ(gameSettings.autosaveNameStored, 0) << name;
         EXPECT_EQ(gameSettings.defaultRows, 8) << name;
     }
-    for (const std::string name : {"..x.asv", ".hidden", "\x80\xA8\xE0.asv"}) {
+    // The configuration in use named by another path (-c with a folder) is the same file.
+    WriteBytes("game.cfg",
+               ConfigBytes("0.55", 0, {0, 0, 0, 0, 0, 0, 0, 0}, NameAndSize("game.cfg", 7, 8, 9)));
+    gameSettings = GameSettings{};
+    ASSERT_TRUE(LoadConfig((std::filesystem::current_path() / "game.cfg").string()));
+    EXPECT_EQ(gameSettings.autosaveNameStored, 0);
+    WriteBytes("game.cfg",
+               ConfigBytes("0.55", 0, {0, 0, 0, 0, 0, 0, 0, 0}, NameAndSize("game.cfg", 7, 8, 9)));
+    ASSERT_TRUE(LoadConfig("././game.cfg"));
+    EXPECT_EQ(gameSettings.autosaveNameStored, 0);
+    // Another configuration's name is a file like any other.
+    for (const std::string name :
+         {"..x.asv", ".hidden", "\x80\xA8\xE0.asv", "c.cfg.asv", "DEFAULT.CFG"}) {
         WriteBytes("c.cfg",
                    ConfigBytes("0.55", 0, {0, 0, 0, 0, 0, 0, 0, 0}, NameAndSize(name, 7, 8, 9)));
         ASSERT_TRUE(LoadConfig("c.cfg"));

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include "files/files_test_env.h"
-#include "files/password_store.h"
 
 namespace {
 
@@ -86,30 +85,6 @@ TEST_F(ReplacingFileTest, NewFileKeepsTheOldFilesPermissions) {
     ASSERT_TRUE(Replace("private.cfg", "b"));
     EXPECT_EQ(Permissions("private.cfg"), 0640u);
     EXPECT_FALSE(Replace("no/such/folder.cfg", "c"));
-}
-
-TEST_F(ReplacingFileTest, PasswordStoreIsReplacedWholeOrNotAtAll) {
-    ASSERT_TRUE(SavePasswordStore("old"));
-    const Bytes request = ReadBytes(kRequestFileName), set = ReadBytes(kSetFileName),
-                password = ReadBytes(kPasswordFileName);
-    const auto names = FolderNames();
-    struct Case {
-        ReplaceStep step;
-        int occurrence;  // which of the three files' steps fails
-    };
-    for (const Case& c :
-         {Case{ReplaceStep::Write, 3}, Case{ReplaceStep::Close, 2}, Case{ReplaceStep::Rename, 1},
-          Case{ReplaceStep::Rename, 2}, Case{ReplaceStep::Rename, 3}}) {
-        InjectReplaceFailure(c.step, c.occurrence);
-        EXPECT_FALSE(SavePasswordStore("new")) << static_cast<int>(c.step) << c.occurrence;
-        EXPECT_EQ(ReadBytes(kRequestFileName), request) << c.occurrence;
-        EXPECT_EQ(ReadBytes(kSetFileName), set) << c.occurrence;
-        EXPECT_EQ(ReadBytes(kPasswordFileName), password) << c.occurrence;
-        EXPECT_EQ(FolderNames(), names) << c.occurrence;
-        std::string text;
-        EXPECT_TRUE(LoadPasswordStore(text));
-        EXPECT_EQ(text, "old");
-    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Fuzz target: the map reader on any bytes.
 #include <cassert>
 
+#include "game/field_layout.h"
 #include "puzzle/puzzle_field.h"
 #include "puzzle_file_fuzz.h"
 

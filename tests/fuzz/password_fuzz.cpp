@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "files/error_log.h"
 #include "files/password_store.h"
 #include "fuzz_support.h"
 
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 // Byte 0 chooses the layout: bit 0 makes "zyp.set" a copy of "abp.req", bit 1 leaves
-// "password.xxx" out. Then come "abp.req" (255 bytes), "zyp.set" (255 bytes unless a copy) and
+// "password.xxx" out, bit 2 writes the three as the new files a cut save leaves beside a store
+// of its own. Then come "abp.req" (255 bytes), "zyp.set" (255 bytes unless a copy) and
 // "password.xxx" (the rest).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string text;
@@ -42,14 +44,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         left -= n;
         return std::pair{start, n};
     };
+    const bool pending = (layout & 4) != 0;
+    for (const char* name : {kPendingRequestName, kPendingSetName, kPendingPasswordName}) {
+        std::remove(name);
+    }
+    if (pending) SavePasswordStore("fuzz");
     const auto request = take(kStoreFileSize);
-    WriteFile(kRequestFileName, request.first, request.second);
+    WriteFile(pending ? kPendingRequestName : kRequestFileName, request.first, request.second);
     const auto set = (layout & 1) ? request : take(kStoreFileSize);
-    WriteFile(kSetFileName, set.first, set.second);
-    std::remove(kPasswordFileName);
-    if (!(layout & 2)) WriteFile(kPasswordFileName, rest, left);
+    WriteFile(pending ? kPendingSetName : kSetFileName, set.first, set.second);
+    const char* passwordName = pending ? kPendingPasswordName : kPasswordFileName;
+    std::remove(passwordName);
+    if (!(layout & 2)) WriteFile(passwordName, rest, left);
 
     text.clear();
-    if (LoadPasswordStore(text)) assert(text.size() < static_cast<std::size_t>(kMaxRecordText));
+    if (LoadPasswordStore(text) == StoreRead::Password) {
+        assert(text.size() < static_cast<std::size_t>(kMaxRecordText));
+    }
+    std::remove(kErrorLogName);  // a damaged store appends a record every time
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
+#include "game/field_layout.h"
 #include "game/field_loading.h"
 #include "puzzle/puzzle_field.h"
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "files/game_settings.h"
+#include "files/replacing_file.h"
 #include "files/text_table.h"
+#include "game/autosave.h"
 #include "game/field_layout.h"
 #include "game/field_loading.h"
 #include "game/game_screen.h"
@@ -273,6 +275,35 @@ TEST_F(PlayLoopTest, LeavingAnUnfinishedGameWritesTheAutosaveAndRecordsItsNameOn
     EXPECT_TRUE(Exists("autosave.asv"));
     EXPECT_FALSE(Exists("DEFAULT.CFG"));
     EXPECT_EQ(puzzleField.moveCount, 4);  // continuing kept the counters
+}
+
+TEST_F(PlayLoopTest, AnAutosaveThatCannotBeWrittenIsSaidAndTheFieldKeptForContinue) {
+    // Nothing written at all (a full disk), or the game but not the name that finds it.
+    for (const int failingWrite : {1, 2}) {
+        gameSettings.autosaveNameStored = 0;
+        messageWindow.message->text = nullptr;
+        Prepare(4, 4, [](int i, int j) { return i == j; });
+        Play(Click(0, 0) + Click(1, 2) + Stop() + "wait 50\nshot told.png\nkey enter\n");
+        InjectReplaceFailure(ReplaceStep::Write, failingWrite, ReplaceFault::FailOnward);
+        PlayLoop(PlayRequest::Continue, nullptr);
+        InjectReplaceFailure(ReplaceStep::None);
+        EXPECT_EQ(messageWindow.message->text, textTable.saveError) << failingWrite;
+        EXPECT_EQ(messageWindow.title, textTable.alterEgoTitle);
+        EXPECT_EQ(Exists("autosave.asv"), failingWrite == 2);
+        EXPECT_EQ(gameSettings.autosaveNameStored, 0);
+        EXPECT_EQ(puzzleField.exists, 1);
+        EXPECT_EQ(puzzleField.marks[1][2], MarkBlack);
+        EXPECT_TRUE(AutosaveOwed());
+        // A later leave that can write it owes nothing.
+        DrawGameScreen();
+        Play(Stop());
+        PlayLoop(PlayRequest::Continue, nullptr);
+        EXPECT_FALSE(AutosaveOwed());
+        EXPECT_TRUE(Exists("autosave.asv"));
+        EXPECT_EQ(gameSettings.autosaveNameStored, 1);
+        std::filesystem::remove("autosave.asv");
+        std::filesystem::remove("DEFAULT.CFG");
+    }
 }
 
 TEST_F(PlayLoopTest, AFullFieldIsNotAutosaved) {

@@ -48,6 +48,7 @@ TEST(LineSolver, NarrowsEachLineToWhatAllPlacementsShare) {
         {{}, "..#", nullptr},
         {{1, 1}, "###", nullptr},
         {{4}, "...", nullptr},
+        {{121}, "....", nullptr},  // far longer than the line (and than a machine word)
         {{2, 2}, "####", nullptr},
         {{1}, "#-#", nullptr},
         {{1}, "", nullptr},

@@ -306,10 +306,33 @@ TEST_F(Dialogs, PasswordsChangeWithChecks) {
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     ASSERT_EQ(chdir(folder.Path().c_str()), 0);
     std::string stored;
-    const bool loaded = LoadPasswordStore(stored);
+    const bool loaded = LoadPasswordStore(stored) == StoreRead::Password;
     ASSERT_EQ(chdir(here), 0);
     EXPECT_TRUE(loaded);
     EXPECT_EQ(stored, "Secret") << "only the first change was stored";
+}
+
+TEST_F(Dialogs, PasswordsThatCannotBeStoredAreSaidAndStillHoldForTheRun) {
+    Folder folder;
+    // A folder standing where the store writes its new files: nothing can be written.
+    std::filesystem::create_directory(folder.Path() / kPendingSetName);
+    folder.Write(std::string(kPendingSetName) + "/x", {1});
+    const MessageLayout error = Message(textTable.alterEgoTitle, textTable.saveError, 1);
+    const MessageLayout wrong = Message(textTable.title, textTable.wrongPassword, 1);
+    const std::string change = Click(kNewField) + "type abc\nwait 200\n" + Click(kRepeatField) +
+                               "type abc\nwait 200\n" + Click(kPasswordOk) + "wait 100\n";
+    const auto result = folder.Run(
+        "wait 50\n" + Click(kPasswords) + change + TakeShot("told.png") + "key enter\nwait 100\n" +
+        Click(kPasswords) + Click(kCurrentField) + "type abc\nwait 200\n" + Click(kPasswordOk) +
+        "wait 100\n" + TakeShot("again.png") + "key enter\nwait 100\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_TRUE(ShowsMessage(folder.LoadShot("told.png"), error, textTable.saveError));
+    // "abc" is the current password now: the second change is taken (and again not stored).
+    const Shot again = folder.LoadShot("again.png");
+    EXPECT_FALSE(ShowsMessage(again, wrong, textTable.wrongPassword));
+    EXPECT_TRUE(ShowsMessage(again, error, textTable.saveError));
+    EXPECT_FALSE(folder.Has("abp.req"));
+    EXPECT_FALSE(folder.Has("password.xxx"));
 }
 
 TEST_F(Dialogs, PasswordsEmptyNewPasswordIsStoredAndCancelTouchesNothing) {

@@ -1,6 +1,8 @@
 // Games reached from the main menu: playing, leaving, restoring, continuing, the editor, loading.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "graphics/graph.h"
 #include "scenario/scenario_run.h"
 #include "scenario/screen_facts.h"
+#include "support/small_tmpfs.h"
 
 namespace {
 
@@ -204,6 +207,59 @@ TEST_F(GameFlow, ClosingTheWindowInsideADialogueOfTheGameStillKeepsIt) {
     ASSERT_FALSE(left.empty());
     EXPECT_EQ(Counters(left).first, 1);
     EXPECT_FALSE(folder.Has("half.sav"));
+}
+
+// A second run that cannot write its autosave: told on leaving, kept for "Continue", and a window
+// closed then ends with status 1, a line on standard error and in error.log where it can be.
+TEST_F(GameFlow, AnAutosaveThatCannotBeWrittenIsToldAndAClosedWindowThenEndsWithStatusOne) {
+    enum class Disk { FolderAtTheName, Full, NoInodes, ReadOnly };
+    for (const Disk disk : {Disk::FolderAtTheName, Disk::Full, Disk::NoInodes, Disk::ReadOnly}) {
+        Folder here;
+        // Root counts the folder itself: after the first run it holds the game and the settings.
+        const char* options = disk == Disk::NoInodes ? "nr_inodes=3" : "size=64k";
+        support::SmallTmpfs tmpfs(options, here.Path());
+        if (disk != Disk::FolderAtTheName && !tmpfs.Mounted()) {
+            std::printf("mounting a tmpfs is not allowed here: the disk cases are skipped\n");
+            break;
+        }
+        const auto first = here.Run("wait 50\n" + kNewPlaying + ClickCell(0, 0) + "key esc\n");
+        ASSERT_EQ(first.status, 0) << first.errors;
+        const auto names = here.FilesEndingWith(".asv");
+        ASSERT_EQ(names.size(), 1u);
+        const std::vector<uint8_t> kept = here.Read(names[0]);
+        if (disk == Disk::FolderAtTheName) {
+            std::filesystem::remove(here.Path() / names[0]);
+            std::filesystem::create_directories(here.Path() / names[0] / "inside");
+        }
+        if (disk == Disk::Full) tmpfs.Fill();
+        if (disk == Disk::ReadOnly) {
+            ASSERT_TRUE(tmpfs.MakeReadOnly());
+        }
+
+        const auto second = here.Run(
+            "wait 50\n" + kNewPlaying + ClickCell(1, 1) + ClickCell(2, 2) + kAway +
+            "shot left.png\nkey esc\nwait 50\nshot told.png\nkey enter\n" + kContinue + kAway +
+            "shot continued.png\nkey esc\nwait 50\n" + "key enter\nwait 50\nquit\n");
+        const int number = static_cast<int>(disk);
+        EXPECT_EQ(second.status, 1) << number << second.errors;
+        EXPECT_NE(second.errors.find("cerebrix: The unfinished game could not be written to the "
+                                     "autosave " +
+                                     names[0] + " and is lost."),
+                  std::string::npos)
+            << number << second.errors;
+        EXPECT_TRUE(Shows(here.LoadShot("told.png"), textTable.alterEgoTitle, textTable.saveError))
+            << number;
+        const Shot left = here.LoadShot("left.png"), continued = here.LoadShot("continued.png");
+        EXPECT_TRUE(SameGrid(left, continued)) << number;
+        EXPECT_NE(CellColor(continued, 1, 1), kUnmarkedColor) << number;
+        if (disk != Disk::FolderAtTheName) {
+            EXPECT_EQ(here.Read(names[0]), kept) << number;
+        } else {
+            const std::vector<uint8_t> log = here.Read("error.log");
+            EXPECT_NE(std::string(log.begin(), log.end()).find(" The unfinished game could not"),
+                      std::string::npos);
+        }
+    }
 }
 
 }  // namespace

@@ -43,11 +43,12 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-// The starter maps the build wrote.
+// The starter maps the build wrote, as its index names them.
 std::set<std::string> StarterMaps() {
+    std::ifstream index(fs::path(CEREBRIX_BINARY_DIR) / "generated/starter_maps.txt");
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(CEREBRIX_BINARY_DIR) / "maps"))
-        names.insert(entry.path().filename().string());
+    for (std::string line; std::getline(index, line);)
+        names.insert(line.substr(0, line.find(' ')) + ".map");
     return names;
 }
 
@@ -152,8 +153,8 @@ TEST_F(Installed, ManualPagesRenderCleanlyWithEverySection) {
           "heart (5 x 5)", "cerebrix-solve(6)"}},
         {"cerebrix-solve.6",
          {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "SEE ALSO"},
-         {"cerebrix-solve [--limit SECONDS] FILE...", "--limit SECONDS", "10x10:2/1.1/...",
-          "cerebrix(6)"}},
+         {"cerebrix-solve [--limit SECONDS] FILE...", "--limit SECONDS", "--version",
+          "10x10:2/1.1/...", "cerebrix(6)"}},
     };
     for (const Page& page : pages) {
         const fs::path path = prefix / "share/man/man6" / page.file;
@@ -239,10 +240,16 @@ TEST_F(Packaged, PassesLintianWithNoErrorWarningOrPedanticTag) {
         Check("lintian --pedantic --display-info --fail-on error,warning,pedantic " + deb.string(),
               output);
     EXPECT_TRUE(passed) << output;
-    // Only lintian's own remark about being run as root may be said.
+    // Nothing else may be said, not even at the info level, but lintian's remark about being run
+    // as root, and in a Debug build (the sanitized one), which has no optimiser to fortify
+    // calls, that they are not.
     std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_EQ(line, "running with root privileges is not recommended!") << output;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "running with root privileges is not recommended!") continue;
+        if (!CEREBRIX_FORTIFIED && line.starts_with("I: cerebrix: hardening-no-fortify-functions"))
+            continue;
+        ADD_FAILURE() << line;
+    }
 }
 
 TEST_F(Packaged, ProgramsAreHardened) {
@@ -259,7 +266,10 @@ TEST_F(Packaged, ProgramsAreHardened) {
         EXPECT_NE(dynamic.find("BIND_NOW"), std::string::npos) << program;
         EXPECT_NE(segments.find("GNU_RELRO"), std::string::npos) << program;
         EXPECT_NE(symbols.find("__stack_chk_fail"), std::string::npos) << program;
-        EXPECT_NE(symbols.find("printf_chk"), std::string::npos) << program;  // fortified
+        // Fortified calls need the optimiser, which a Debug build (the sanitized one) goes without.
+        if (CEREBRIX_FORTIFIED) {
+            EXPECT_NE(symbols.find("printf_chk"), std::string::npos) << program;
+        }
     }
 }
 

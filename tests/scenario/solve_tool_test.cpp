@@ -95,4 +95,50 @@ TEST(SolveTool, TellsEachFileAndSucceedsOnlyWhenAllAreUnique) {
     EXPECT_EQ(Solve(folder, "").status, 2);
 }
 
+TEST(SolveTool, HelpVersionAndLimitAreOptionsNeverFileNames) {
+    scenario::Folder folder;
+    WriteText(folder, "one.txt", "1x1:1/1\n");
+    WriteText(folder, "--version.txt", "1x1:1/1\n");
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string firstLine;  // what the first line begins with
+    };
+    const Case cases[] = {
+        {"--help", 0, "Usage: cerebrix-solve [--limit SECONDS] FILE..."},
+        {"one.txt -h", 0, "Usage: cerebrix-solve"},
+        {"--version", 0, "cerebrix-solve 0.55"},
+        {"one.txt --version", 0, "cerebrix-solve 0.55"},
+        {"--limit 3 one.txt", 0, "one.txt: 1 x 1, one solution"},
+        {"--limit=0 one.txt", 0, "one.txt: 1 x 1, one solution"},
+        {"one.txt --limit 9223372036", 0, "one.txt: 1 x 1, one solution"},
+        {"--limit 18446744073709551615 one.txt", 0, "one.txt: 1 x 1, one solution"},
+        {"-- --version.txt", 0, "--version.txt: 1 x 1, one solution"},
+        {"--version.txt", 2, "Usage: cerebrix-solve"},
+        // Refused with the usage text: empty, negative, not digits, too large to read, missing.
+        {"--limit '' one.txt", 2, "Usage: cerebrix-solve"},
+        {"--limit= one.txt", 2, "Usage: cerebrix-solve"},
+        {"--limit -1 one.txt", 2, "Usage: cerebrix-solve"},
+        {"--limit ' 5' one.txt", 2, "Usage: cerebrix-solve"},
+        {"--limit 5s one.txt", 2, "Usage: cerebrix-solve"},
+        {"--limit +5 one.txt", 2, "Usage: cerebrix-solve"},
+        {"--limit 18446744073709551616 one.txt", 2, "Usage: cerebrix-solve"},
+        {"one.txt --limit", 2, "Usage: cerebrix-solve"},
+        {"--frobnicate one.txt", 2, "Usage: cerebrix-solve"},
+    };
+    for (const Case& c : cases) {
+        const SolveRun run = Solve(folder, c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        ASSERT_FALSE(run.lines.empty()) << c.arguments;
+        EXPECT_EQ(run.lines[0].rfind(c.firstLine, 0), 0U) << c.arguments << ": " << run.lines[0];
+    }
+    // The usage names every option and exit status of the table the manual page is made from.
+    const SolveRun help = Solve(folder, "--help");
+    std::string text;
+    for (const std::string& line : help.lines) text += line + "\n";
+    for (const char* word : {"--limit SECONDS", "--help, -h", "--version", "Exit status:"}) {
+        EXPECT_NE(text.find(word), std::string::npos) << word;
+    }
+}
+
 }  // namespace

@@ -82,6 +82,34 @@ TEST(ShippedMaps, FromFiveByFiveToTheLargestScreenEveryOneSolvedByLineLogicAlone
     EXPECT_EQ(seen, maps.size());
 }
 
+// The pixel rows of an art file of maps/, '#' black.
+std::vector<std::string> ArtRows(const std::string& name) {
+    std::ifstream in(fs::path(CEREBRIX_SOURCE_DIR) / "maps" / (name + ".art"));
+    std::vector<std::string> rows;
+    bool pixels = false;
+    for (std::string line; std::getline(in, line);) {
+        if (pixels && !line.empty()) rows.push_back(line);
+        pixels = pixels || line == "pixels";
+    }
+    return rows;
+}
+
+TEST(ShippedMaps, HoldTheirDrawnPicturesCellForCell) {
+    for (const StarterMap& map : Index()) {
+        Picture picture;
+        ASSERT_EQ(ReadPuzzlePicture((kMaps / (map.name + ".map")).string(), true, picture), LoadOk)
+            << map.name;
+        const std::vector<std::string> rows = ArtRows(map.name);
+        ASSERT_EQ(picture.rows, static_cast<int>(rows.size())) << map.name;
+        for (int row = 0; row < picture.rows; ++row) {
+            ASSERT_EQ(picture.columns, static_cast<int>(rows[row].size())) << map.name;
+            for (int column = 0; column < picture.columns; ++column)
+                EXPECT_EQ(picture.Black(column, row), rows[row][column] == '#')
+                    << map.name << " " << column << ", " << row;
+        }
+    }
+}
+
 TEST(ShippedMaps, AreListedInTheReadmeWithTheirSizesAndTitles) {
     const std::string readme = ReadText(fs::path(CEREBRIX_SOURCE_DIR) / "README.md");
     for (const StarterMap& map : Index()) {

@@ -96,6 +96,21 @@ TEST(StoredFiles, StoredAutosaveNameLeadingOutOfTheFolderIsReplacedByAFreshOne) 
     }
 }
 
+TEST(StoredFiles, StoredAutosaveNameOfAnOwnFileOrNoneIsReplacedByAFreshOne) {
+    for (const std::string stored : {"default.cfg", "ERROR.LOG", "Abp.Req", ""}) {
+        Folder folder;
+        folder.Write("DEFAULT.CFG", Config(stored, 276, 5, 40));
+        const auto result = folder.Run(kLeaveAGame);
+        ASSERT_EQ(result.status, 0) << result.errors;
+        // The configuration still holds settings, now with the fresh name of the game's file.
+        const auto names = folder.FilesEndingWith(".asv");
+        ASSERT_EQ(names.size(), 1u) << stored;
+        EXPECT_EQ(folder.Read("DEFAULT.CFG"), Config(names[0], 276, 5, 40)) << stored;
+        EXPECT_FALSE(folder.Has("error.log")) << stored;
+        EXPECT_FALSE(folder.Has("abp.req")) << stored;
+    }
+}
+
 TEST(StoredFiles, FifosAndFoldersAreNoFilesToRead) {
     Folder folder;
     ASSERT_EQ(mkfifo((folder.Path() / "DEFAULT.CFG").c_str(), 0600), 0);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -194,6 +195,39 @@ TEST_F(WindowPlay, TheXServerGoingAwayKeepsTheGame) {
         x = nullptr;
         server->Stop();
     });
+}
+
+// With a folder standing at the autosave's name no game can be kept: the close box, a signal and
+// a lost display each end with status 1 and a line in error.log instead of losing it in silence.
+TEST_F(WindowPlay, EachEndWithAnAutosaveThatCannotBeWrittenSaysSoWithStatus1) {
+    const std::string name = "blocked.asv";
+    std::filesystem::create_directories(folder.Path() / name / "inside");
+    const std::function<void(Window)> ends[] = {
+        [&](Window window) { CloseWindow(window); },
+        [&](Window) { kill(program->Pid(), SIGTERM); },
+        [&](Window window) {
+            XKillClient(x, window);
+            XFlush(x);
+        },
+    };
+    int end = 0;
+    for (const auto& leave : ends) {
+        const Window window = StartProgram(name);
+        ASSERT_NE(window, 0u);
+        StartGame(window);
+        leave(window);
+        EXPECT_EQ(program->WaitFor(10s), 1) << end;
+        const std::vector<uint8_t> log = folder.Read("error.log");
+        const std::string text(log.begin(), log.end());
+        int lines = 0;
+        for (std::size_t at = 0;
+             (at = text.find(" The unfinished game could not be written to the autosave " + name,
+                             at)) != std::string::npos;
+             ++at) {
+            ++lines;
+        }
+        EXPECT_EQ(lines, ++end);
+    }
 }
 
 TEST(WindowStart, WithoutADisplayEndsWithStatus1) {

@@ -37,7 +37,7 @@ std::vector<std::string> GeneratePatterns(int count, const std::string& size) {
 
 std::vector<std::string> KeptPatterns() {
     std::FILE* in =
-        std::fopen(CEREBRIX_SOURCE_DIR "/tests/game/data/pattern_descriptions.txt", "r");
+        std::fopen(CEREBRIX_SOURCE_DIR "/tests/puzzle/data/pattern_descriptions.txt", "r");
     if (!in) return {};
     std::vector<std::string> lines = Lines(in);
     std::fclose(in);

@@ -11,7 +11,7 @@ inline constexpr const char* kPatternGenerator = "/usr/games/sgt-pattern";
 // `count` fresh descriptions of `size` ("30x30"); none when the generator is not installed.
 std::vector<std::string> GeneratePatterns(int count, const std::string& size);
 
-// The kept descriptions, one a line (tests/game/data/pattern_descriptions.txt).
+// The kept descriptions, one a line (tests/puzzle/data/pattern_descriptions.txt).
 std::vector<std::string> KeptPatterns();
 
 }  // namespace support

@@ -1,12 +1,18 @@
 #!/usr/bin/python3
-"""The browser build played in headless Chromium: menu, marks kept over a reload, a saved map, EGA.
+"""The browser build played in headless Chromium: menu, marks kept over a reload, a saved map, EGA;
+the site as an app: its folder, the manifest, offline play, updates, full screen, sizes, words.
 
-Usage: browser_test.py BUILD_WEB_DIR HEADLESS_PROGRAM [--figures]
+Usage: browser_test.py SITE_DIR HEADLESS_PROGRAM [--figures [PREVIOUS_SITE_DIR]]
 """
+import base64
 import functools
 import gzip
 import http.server
+import io
+import json
 import os
+import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -24,10 +30,17 @@ from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.common.keys import Keys
 
 WEB_DIR = HEADLESS = None
+SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# What the site folder serves, and nothing else.
+SITE_FILES = {'cerebrix.html', 'page.js', 'cerebrix.js', 'cerebrix.wasm', 'cerebrix.webmanifest',
+              'service-worker.js', 'icon-192.png', 'icon-512.png'}
 
 # Places on the 640 x 480 screens, as the scenario tests know them.
 LOGO_PIXEL, LOGO_COLOR = (250, 36), (255, 190, 0)
 NEW_PLAYING, LOAD, RESTORE, CREATE, EXIT = (320, 150), (134, 95), (177, 222), (92, 390), (320, 450)
+LANGUAGE = (510, 110)
+WORDS_EN_HELP = ('Find the picture: the numbers give the runs of black cells in each row and column; '
+                 'left click marks a cell black, right click white (on a touch screen: tap, or press and hold).')
 STOP, SAVE, AWAY = (37, 15), (55, 50), (600, 470)
 FIELD_LEFT, FIELD_TOP, CELL = 270, 169, 18
 UNMARKED, BLACK, WHITE = (170, 170, 170), (0, 0, 0), (255, 255, 255)
@@ -35,29 +48,70 @@ UNMARKED, BLACK, WHITE = (170, 170, 170), (0, 0, 0), (255, 255, 255)
 EGA_WINDOW = (202, 146, 438, 204)
 # The notice over the editor's field after its save.
 SAVE_MESSAGE = (230, 205, 410, 275)
+# The main menu's "Exit" item, whose text is the language's, and the colour it is written in.
+EXIT_ITEM, MENU_TEXT = (262, 436, 378, 464), (182, 199, 255)
+
+
+def text_of(region):
+    """Where a menu region shows text: the twinkling stars behind it differ from run to run."""
+    return {(x, y) for y, row in enumerate(region) for x, c in enumerate(row) if c == MENU_TEXT}
 
 
 def cell(column, row):
     return FIELD_LEFT + CELL * column + 9, FIELD_TOP + CELL * row + 9
 
 
-def serve(folder):
+def serve(folder, compress=False):
+    """A static file server on a free port; `compress` gzips what a browser accepts so, and
+    server.sent counts the bytes of every response."""
     class Quiet(http.server.SimpleHTTPRequestHandler):
+        extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                              **{'.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'})
+
         def log_message(self, *args):
             pass
 
+        def copyfile(self, source, output):
+            body = source.read()
+            server.sent += len(body)
+            output.write(body)
+
+        def send_head(self):
+            if not compress or 'gzip' not in self.headers.get('Accept-Encoding', ''):
+                return super().send_head()
+            path = self.translate_path(self.path)
+            if not os.path.isfile(path):
+                return super().send_head()
+            with open(path, 'rb') as f:
+                body = gzip.compress(f.read(), 9)
+            self.send_response(200)
+            self.send_header('Content-Type', self.guess_type(path))
+            self.send_header('Content-Encoding', 'gzip')
+            self.send_header('Content-Length', str(len(body)))
+            self.end_headers()
+            return io.BytesIO(body)
+
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
                                              functools.partial(Quiet, directory=folder))
+    server.sent = 0
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
 
-def start_browser(profile):
+def stop(server):
+    """No answer at all from here on: the port is closed."""
+    server.shutdown()
+    server.server_close()
+
+
+def start_browser(profile, language='ru-RU'):
+    """Chromium speaking `language`: a first visit takes the game's language from it."""
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     for flag in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                  '--disable-background-networking', '--disable-component-update',
-                 '--disable-sync', '--user-data-dir=' + profile, '--window-size=1400,1100']:
+                 '--disable-sync', '--user-data-dir=' + profile, '--window-size=1400,1100',
+                 '--accept-lang=' + language]:
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument('--no-sandbox')
@@ -80,13 +134,19 @@ def read_png(path):
         elif kind == b'IDAT':
             idat += body
         at += 12 + length
-    raw, rows, previous = zlib.decompress(idat), [], bytearray(width)
+    indices = unfilter(zlib.decompress(idat), width, height, 1)
+    return width, height, [[palette[i[0]] for i in row] for row in indices]
+
+
+def unfilter(raw, width, height, bpp):
+    """PNG scanlines of `bpp` bytes a pixel, unfiltered, as rows of pixel tuples."""
+    stride, rows, previous = width * bpp, [], bytearray(width * bpp)
     for y in range(height):
-        line = raw[y * (width + 1):(y + 1) * (width + 1)]
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
         kind, row = line[0], bytearray(line[1:])
-        for x in range(width):
-            left = row[x - 1] if x else 0
-            up, corner = previous[x], previous[x - 1] if x else 0
+        for x in range(stride):
+            left = row[x - bpp] if x >= bpp else 0
+            up, corner = previous[x], previous[x - bpp] if x >= bpp else 0
             if kind == 1:
                 row[x] = (row[x] + left) & 255
             elif kind == 2:
@@ -97,9 +157,9 @@ def read_png(path):
                 p = left + up - corner
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
                 row[x] = (row[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([palette[i] for i in row])
+        rows.append([tuple(row[x:x + bpp]) for x in range(0, stride, bpp)])
         previous = row
-    return width, height, rows
+    return rows
 
 
 class Page:
@@ -183,6 +243,34 @@ class Page:
 
     def stored(self):
         return self.js("return Object.keys(localStorage);")
+
+    def wait_for_worker(self):
+        """Until the site's worker is in charge of the page, its cache filled."""
+        self.driver.execute_async_script("var done = arguments[arguments.length - 1];"
+                                         "navigator.serviceWorker.ready.then(function() { done(); });")
+        self.wait_for('the worker in charge',
+                      lambda: self.js("return !!navigator.serviceWorker.controller;"))
+
+    def caches(self):
+        return sorted(self.driver.execute_async_script(
+            "var done = arguments[arguments.length - 1]; caches.keys().then(done);"))
+
+    def words(self):
+        """The page's language and its help line."""
+        return tuple(self.js("return [document.documentElement.lang,"
+                             " document.getElementById('help').textContent];"))
+
+    def shown(self, element_id):
+        return self.js("var e = document.getElementById(arguments[0]);"
+                       "return !!e && e.getClientRects().length > 0;", element_id)
+
+    def scale(self):
+        """Page pixels a pixel of the mode takes on the page, across and down."""
+        return tuple(self.js("var c = document.getElementById('screen'), r = c.getBoundingClientRect();"
+                             "return [r.width / c.width, r.height / (c.width * 3 / 4)];"))
+
+    def full_screen(self):
+        return self.js("return document.fullscreenElement ? document.fullscreenElement.id : null;")
 
 
 class BrowserBuild(unittest.TestCase):
@@ -274,6 +362,27 @@ class BrowserBuild(unittest.TestCase):
         page.keys(Keys.ESCAPE)
         page.wait_for_menu()
 
+    def test_6_the_first_visit_offered_the_starter_maps_once(self):
+        # The class's first test made the profile's first visit; the native build wrote the
+        # same maps byte for byte.
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        stored = page.stored()
+        maps = os.path.join(os.path.dirname(HEADLESS), 'maps')
+        for name in os.listdir(maps):
+            self.assertIn('cerebrix:' + name, stored)
+        with open(os.path.join(maps, 'heart.map'), 'rb') as f:
+            heart = base64.b64encode(f.read()).decode()
+        self.assertEqual(page.js("return localStorage.getItem('cerebrix:heart.map');"), heart)
+        self.assertIn('cerebrix:.starter-maps', stored)
+        # One the player deleted is not brought back by a later visit.
+        page.js("localStorage.removeItem('cerebrix:heart.map');")
+        page.driver.refresh()
+        page.wait_for_menu()
+        self.assertNotIn('cerebrix:heart.map', page.stored())
+        self.assertIn('cerebrix:windmill.map', page.stored())
+
     def test_5_exit_ends_the_program_and_the_page_says_so(self):
         page = self.page
         page.open()
@@ -339,16 +448,323 @@ class BrowserBuild(unittest.TestCase):
                     "  if (k.indexOf('filler') === 0) localStorage.removeItem(k); });")
 
 
-def headless_region(steps, box, adapter='vesa', folder_named=None):
-    """What the headless program shows in `box` after the script `steps`."""
+class PageAsApp(unittest.TestCase):
+    """The page in the shared browser of a Russian-speaking player: folder, manifest, screen."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = serve(WEB_DIR)
+        cls.profile = tempfile.TemporaryDirectory()
+        cls.driver = start_browser(cls.profile.name)
+        cls.page = Page(cls.driver, 'http://127.0.0.1:%d' % cls.server.server_address[1])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        stop(cls.server)
+        cls.profile.cleanup()
+
+    def test_the_site_folder_holds_only_what_is_served(self):
+        self.assertEqual(set(os.listdir(WEB_DIR)), SITE_FILES)
+        for size in (192, 512):
+            width, height, rgba = png_rgba(os.path.join(WEB_DIR, 'icon-%d.png' % size))
+            self.assertEqual((width, height), (size, size))
+            # The brain of the results screen: opaque in the middle, clear in the corner.
+            self.assertEqual(rgba[size // 2][size // 2][3], 255)
+            self.assertEqual(rgba[0][0][3], 0)
+
+    def test_the_manifest_is_accepted_for_installing(self):
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        page.wait_for_worker()
+        self.assertEqual(page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}),
+                         {'installabilityErrors': []})
+        manifest = page.driver.execute_cdp_cmd('Page.getAppManifest', {})
+        self.assertEqual(manifest['errors'], [])
+        data = json.loads(manifest['data'])
+        self.assertEqual((data['display'], data['orientation']), ('standalone', 'landscape'))
+        self.assertEqual(sorted(i['sizes'] for i in data['icons']), ['192x192', '512x512'])
+
+    def test_full_screen_by_the_button_and_by_alt_enter(self):
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        # 1400 x 957: the header has folded away, and its button waits in the margin.
+        self.assertFalse(page.shown('full-screen'))
+        page.driver.find_element('id', 'corner').click()
+        page.wait_for('full screen by the corner button', lambda: page.full_screen() == 'stage')
+        # The picture alone on the whole screen.
+        page.wait_for('the stage on the whole screen', lambda: page.js(
+            "var r = document.getElementById('stage').getBoundingClientRect();"
+            "return r.top === 0 && r.width === innerWidth && r.height === innerHeight;"))
+        alt_enter = lambda: ActionChains(page.driver).key_down(Keys.ALT).send_keys(Keys.ENTER) \
+            .key_up(Keys.ALT).perform()
+        alt_enter()
+        page.wait_for('the page again', lambda: page.full_screen() is None)
+        alt_enter()
+        page.wait_for('full screen by Alt+Enter', lambda: page.full_screen() == 'stage')
+        alt_enter()
+        page.wait_for('the page again', lambda: page.full_screen() is None)
+        page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 1920, 'height': 1080, 'deviceScaleFactor': 1, 'mobile': False})
+        try:
+            page.wait_for('the header back', lambda: page.shown('full-screen'))
+            page.driver.find_element('id', 'full-screen').click()
+            page.wait_for('full screen by the button', lambda: page.full_screen() == 'stage')
+            alt_enter()
+            page.wait_for('the page again', lambda: page.full_screen() is None)
+        finally:
+            page.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        # Alt+Enter was the page's: the menu still waits for its choice.
+        self.assertEqual(page.pixel(*LOGO_PIXEL), LOGO_COLOR)
+
+    def test_the_canvas_takes_the_largest_crisp_size_the_screen_has(self):
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        # width, height, device pixel ratio, phone; the scale, whether the header folds, the hint
+        cases = [(1920, 1080, 1, False, 2, False, False),
+                 (1400, 957, 1, False, 2, True, False),
+                 (1400, 1100, 1, False, 2, False, False),
+                 (1000, 700, 1, False, 1, False, False),
+                 (1280, 800, 2, False, 1.5, False, False),
+                 (390, 844, 3, True, 390 / 640, False, True)]
+        try:
+            for width, height, ratio, phone, scale, folded, hint in cases:
+                with self.subTest(size=(width, height, ratio)):
+                    page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                        'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': phone})
+                    page.wait_for('the layout', lambda: abs(page.scale()[0] - scale) < 1e-3)
+                    self.assertAlmostEqual(page.scale()[1], scale, places=3)
+                    self.assertEqual(page.js("return document.body.classList.contains('folded');"), folded)
+                    self.assertEqual(page.shown('hint'), hint)
+                    self.assertEqual(page.shown('help'), not folded)
+                    self.assertEqual(page.shown('corner'), folded)
+                    if scale * ratio == int(scale * ratio):
+                        # Whole device pixels from the corner keep it crisp.
+                        left, top = page.js("var r = document.getElementById('screen').getBoundingClientRect();"
+                                            "return [r.left * devicePixelRatio, r.top * devicePixelRatio];")
+                        self.assertEqual((left, top), (round(left), round(top)))
+                    self.assertEqual(page.js("return getComputedStyle(document.getElementById('screen'))"
+                                             ".imageRendering;"), 'pixelated')
+                    page.click(*AWAY)
+                    self.assertEqual(page.pixel(*LOGO_PIXEL), LOGO_COLOR)
+        finally:
+            page.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def test_the_page_speaks_the_game_language(self):
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        self.assertEqual(page.words()[0], 'ru')
+        self.assertIn('Найдите картинку', page.words()[1])
+        # The menu's language item switches the game and the page with it, for this run.
+        page.click(*LANGUAGE)
+        page.wait_for('English words', lambda: page.words()[0] == 'en')
+        self.assertIn('Find the picture', page.words()[1])
+        self.assertEqual(page.js("return document.getElementById('full-screen').textContent;"),
+                         'Full screen')
+        page.driver.refresh()
+        page.wait_for_menu()
+        self.assertEqual(page.words()[0], 'ru')
+        self.assertEqual(page.js("return document.getElementById('full-screen').textContent;"),
+                         'Во весь экран')
+
+
+def site_copy():
+    """A copy of the site, which a test may build anew."""
+    folder = tempfile.mkdtemp()
+    shutil.copytree(WEB_DIR, folder, dirs_exist_ok=True)
+    return folder
+
+
+def rebuild_site(folder, change):
+    """A new build of the site: `change` appended to the page's script, the worker written again."""
+    with open(os.path.join(folder, 'page.js'), 'a') as f:
+        f.write(change)
+    with open(os.path.join(folder, 'service-worker.js')) as f:
+        kept = re.search(r"var FILES = \[(.*)\];", f.read()).group(1)
+    files = ','.join(name.strip(" '").lstrip('./') for name in kept.split(','))
+    subprocess.run(['cmake', '-DSITE_DIR=' + folder,
+                    '-DTEMPLATE=' + os.path.join(SOURCE_ROOT, 'src/platform/web/service-worker.js.in'),
+                    '-DFILES=' + files, '-P', os.path.join(SOURCE_ROOT, 'cmake/web/site_worker.cmake')],
+                   check=True)
+    with open(os.path.join(folder, 'service-worker.js')) as f:
+        return 'cerebrix-' + re.search(r"var VERSION = '(\w+)';", f.read()).group(1)
+
+
+class OfflineSite(unittest.TestCase):
+    """The site kept by its worker: each test on an origin of its own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.TemporaryDirectory()
+        cls.driver = start_browser(cls.profile.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.profile.cleanup()
+
+    def setUp(self):
+        self.folder = site_copy()
+        self.server = serve(self.folder)
+        self.page = Page(self.driver, 'http://127.0.0.1:%d' % self.server.server_address[1])
+
+    def tearDown(self):
+        stop(self.server)
+        shutil.rmtree(self.folder)
+
+    def test_with_the_server_stopped_a_reload_plays_and_restore_brings_the_game_back(self):
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        page.wait_for_worker()
+        page.click(*NEW_PLAYING)
+        page.move(*AWAY)
+        page.wait_for('the field', lambda: page.pixel(*cell(0, 0)) == UNMARKED)
+        page.click(*cell(2, 1))
+        page.click(*cell(4, 4), MouseButton.RIGHT)
+        page.move(*AWAY)
+        marked = {place: page.pixel(*cell(*place)) for place in [(2, 1), (4, 4)]}
+        self.assertNotIn(UNMARKED, marked.values())
+        # Leaving the game saves it; then the server goes.
+        page.keys(Keys.ESCAPE)
+        page.wait_for_menu()
+        stop(self.server)
+        page.driver.refresh()
+        page.wait_for_menu()
+        self.assertFalse(page.driver.execute_async_script(
+            "var done = arguments[arguments.length - 1];"
+            "fetch('/not-kept').then(function() { done(true); }, function() { done(false); });"),
+            'the server still answers')
+        page.click(*RESTORE)
+        page.keys(Keys.ENTER)
+        page.move(*AWAY)
+        page.wait_for('the restored field', lambda: page.pixel(*cell(5, 5)) == UNMARKED)
+        for place, color in marked.items():
+            self.assertEqual(page.pixel(*cell(*place)), color, place)
+
+    def test_a_new_build_replaces_the_cache_once_no_other_tab_plays(self):
+        page = self.page
+        page.open()
+        page.wait_for_menu()
+        page.wait_for_worker()
+        first = page.caches()
+        self.assertEqual(len(first), 1)
+        first_tab = page.driver.current_window_handle
+        page.driver.switch_to.new_window('tab')
+        page.open()
+        page.wait_for_menu()
+        second_tab = page.driver.current_window_handle
+        page.driver.switch_to.window(first_tab)
+
+        # While the game runs in the other tab, the new build waits, and the page says so.
+        newer = rebuild_site(self.folder, 'window.build = 2;\n')
+        self.assertNotIn(newer, first)
+        page.driver.refresh()
+        page.wait_for_menu()
+        page.wait_for('the waiting note', lambda: page.shown('update'))
+        self.assertIn('других вкладках', page.js("return document.getElementById('update').textContent;"))
+        self.assertIn(first[0], page.caches())
+
+        page.driver.switch_to.window(second_tab)
+        page.driver.close()
+        page.driver.switch_to.window(first_tab)
+        page.js("document.dispatchEvent(new Event('visibilitychange'));")
+        page.wait_for('the new build in charge', lambda: page.caches() == [newer], seconds=30)
+        page.wait_for('the ready note', lambda: 'новая версия' in page.js(
+            "return document.getElementById('update').textContent;").lower())
+        page.driver.refresh()
+        page.wait_for_menu()
+        self.assertEqual(page.js("return window.build;"), 2)
+        self.assertFalse(page.shown('update'))
+
+
+def png_rgba(path):
+    """An 8-bit RGBA PNG as (width, height, rows of RGBA tuples)."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    at, idat = 8, b''
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, color = struct.unpack('>IIBB', body[:10])
+            assert depth == 8 and color == 6, 'not an 8-bit RGBA PNG'
+        elif kind == b'IDAT':
+            idat += body
+        at += 12 + length
+    return width, height, unfilter(zlib.decompress(idat), width, height, 4)
+
+
+def headless_region(steps, box, adapter='vesa', folder_named=None, first_start_locale=None):
+    """What the headless program shows in `box` after the script `steps`; with
+    `first_start_locale`, as a first --home start in that locale."""
     with tempfile.TemporaryDirectory() as folder:
         if folder_named:
             os.mkdir(os.path.join(folder, folder_named))
-        subprocess.run([HEADLESS, '--shots', folder], input=(steps + 'shot s.png\n').encode(),
-                       cwd=folder, env=dict(os.environ, CEREBRIX_ADAPTER=adapter), check=True)
+        command, env = [HEADLESS, '--shots', folder], dict(os.environ, CEREBRIX_ADAPTER=adapter)
+        if first_start_locale:
+            command += ['--', '--home']
+            for name in ('LC_ALL', 'LC_MESSAGES'):
+                env.pop(name, None)
+            env.update(LANG=first_start_locale, XDG_DATA_HOME=folder)
+        subprocess.run(command, input=(steps + 'shot s.png\n').encode(), cwd=folder, env=env,
+                       check=True)
         rows = read_png(os.path.join(folder, 's.png'))[2]
     left, top, right, bottom = box
     return [row[left:right + 1] for row in rows[top:bottom + 1]]
+
+
+class FirstVisit(unittest.TestCase):
+    def test_speaks_the_browsers_language_and_keeps_it(self):
+        steps = 'wait 50\nmove %d %d\nwait 50\n' % AWAY
+        english = text_of(headless_region(steps, EXIT_ITEM, first_start_locale='en_US.UTF-8'))
+        self.assertNotEqual(english, text_of(headless_region(steps, EXIT_ITEM)))
+        server = serve(WEB_DIR)
+        try:
+            with tempfile.TemporaryDirectory() as profile:
+                driver = start_browser(profile, language='en-US')
+                try:
+                    page = Page(driver, 'http://127.0.0.1:%d' % server.server_address[1])
+                    for visit in ('first', 'second'):
+                        if visit == 'second':
+                            driver.refresh()
+                        else:
+                            page.open()
+                        page.wait_for_menu()
+                        page.move(*AWAY)
+                        page.wait_for('the English menu at the %s visit' % visit,
+                                      lambda: text_of(page.region(*EXIT_ITEM)) == english)
+                        self.assertIn('cerebrix:DEFAULT.CFG', page.stored())
+                finally:
+                    driver.quit()
+        finally:
+            server.shutdown()
+
+    def test_the_page_speaks_it_too_and_follows_the_game(self):
+        server = serve(WEB_DIR)
+        profile = tempfile.TemporaryDirectory()
+        driver = start_browser(profile.name, language='en-GB,en')
+        try:
+            page = Page(driver, 'http://127.0.0.1:%d' % server.server_address[1])
+            page.open()
+            page.wait_for_menu()
+            self.assertEqual(page.words()[0], 'en')
+            # The language is kept in the configuration the first start writes.
+            self.assertIn('cerebrix:DEFAULT.CFG', page.stored())
+            # The game spoke English: its language item turns it, and the page, to Russian.
+            page.click(*LANGUAGE)
+            page.wait_for('Russian words', lambda: page.words()[0] == 'ru')
+            page.driver.refresh()
+            page.wait_for_menu()
+            self.assertEqual(page.words(), ('en', WORDS_EN_HELP))
+        finally:
+            driver.quit()
+            stop(server)
+            profile.cleanup()
 
 
 def measure_figures(base):
@@ -390,4 +806,4 @@ if __name__ == '__main__':
         measure_figures('http://127.0.0.1:%d' % server.server_address[1])
         server.shutdown()
     else:
-        unittest.main(argv=[sys.argv[0], '-v'])
+        unittest.main(argv=[sys.argv[0], '-v'] + sys.argv[3:])

@@ -1,22 +1,31 @@
 #!/bin/sh
-# Runs every fuzz target for SECONDS side by side, then measures the source lines its corpus covers.
+# Runs every fuzz target for SECONDS, JOBS of them side by side, then measures the source lines
+# each corpus covers.
 # Usage: tools/developer/fuzz_long.sh SECONDS JOBS (from the repository; make fuzz-long builds build-fuzz first).
 set -u
 seconds=$1
 jobs=$2
 root=$(pwd)
-targets="config map game password"
+targets="config map game password puzzle_text"
 # The source of each target's reader and the functions of it that the target feeds.
 source_of() {
     case $1 in
         config) echo "src/files/config_file.cpp LoadConfigFrom|ReadWord|ReadColors|SetOptions|ReadAutosaveName|IsPlainFileName|ReadDefaultSize|VersionAtLeast" ;;
         map) echo "src/puzzle/puzzle_file.cpp ReadMapFrom|4ReadEP8_IO_FILE|PuzzleReader" ;;
         game) echo "src/puzzle/puzzle_file.cpp ReadGameFrom|4ReadEP8_IO_FILE|PuzzleReader" ;;
-        password) echo "src/files/password_store.cpp LoadPasswordStore|UnscrambleRecord|ReadFile|ReadStoreFile|GetWord|CheckSum|KeyByte" ;;
+        password) echo "src/files/password_store.cpp LoadPasswordStore|UnscrambleRecord|ReadFile|ReadFiles|ReadAfterCut|Judge|CompleteStore|GetWord|CheckSum|KeyByte" ;;
+        puzzle_text) echo "src/puzzle/puzzle_text_files.cpp ReadNonText|ReadDescriptionText|Trim|WithoutByteOrderMark|Number|Clue|Split|Words|Unquoted|Malformed|Finished" ;;
     esac
 }
 
+running=0
 for t in $targets; do
+    # The machine may be shared: no more than JOBS targets at once.
+    if [ "$running" -ge "$jobs" ]; then
+        wait
+        running=0
+    fi
+    running=$((running + 1))
     d=build-fuzz/long/$t
     mkdir -p "$d/corpus" "$d/work"
     # What earlier long runs found is kept in $d/corpus and grows from run to run.

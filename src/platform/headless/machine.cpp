@@ -365,6 +365,7 @@ void CloseMode() {
 }
 
 void SetWindowIcon(const uint8_t*, int) {}
+void SetInterfaceLanguage(bool) {}
 
 bool MousePresent() {
     return M().setup.mouse;

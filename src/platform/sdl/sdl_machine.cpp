@@ -520,6 +520,9 @@ void SetWindowIcon(const uint8_t* rgba, int size) {
     ApplyIcon();
 }
 
+// The window has no words of its own: the picture speaks for it.
+void SetInterfaceLanguage(bool) {}
+
 // ---- Mouse ----
 
 bool MousePresent() {

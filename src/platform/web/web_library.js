@@ -28,29 +28,6 @@ var LibraryCerebrixPage = {
       if (wake) wake();
     },
 
-    // The picture is 4:3; whole multiples of the mode in device pixels keep every pixel the
-    // same size, and only a page too small for one gets a smaller, fitted picture.
-    layout: function() {
-      var canvas = Page.canvas;
-      if (!canvas || !Page.width) return;
-      var box = canvas.parentElement;
-      var availW = Math.max(1, box.clientWidth), availH = Math.max(1, box.clientHeight);
-      var ratio = window.devicePixelRatio || 1;
-      var pictureW = Page.width, pictureH = Page.width * 3 / 4;
-      var k = Math.floor(Math.min(availW * ratio / pictureW, availH * ratio / pictureH));
-      var cssW, cssH;
-      if (k >= 1) {
-        cssW = k * pictureW / ratio;
-        cssH = k * pictureH / ratio;
-      } else {
-        var s = Math.min(availW / pictureW, availH / pictureH);
-        cssW = pictureW * s;
-        cssH = pictureH * s;
-      }
-      canvas.style.width = cssW + 'px';
-      canvas.style.height = cssH + 'px';
-    },
-
     // Tells the program of an event; nothing once it has ended.
     tell: function(name) {
       if (ABORT) return 0;
@@ -160,7 +137,6 @@ var LibraryCerebrixPage = {
         Page.mouseButtons = 0;
         Page.tell('web_release_all');
       });
-      window.addEventListener('resize', Page.layout);
       canvas.addEventListener('contextlost', function() { Page.tell('web_canvas_lost'); });
       canvas.addEventListener('contextrestored', function() { Page.tell('web_canvas_lost'); });
       // Closing or reloading the page is the quit request, carried out before the page goes:
@@ -305,7 +281,6 @@ var LibraryCerebrixPage = {
     Page.context = canvas.getContext('2d', {alpha: false});
     Page.image = null;
     canvas.hidden = false;
-    Page.layout();
     if (Module['onModeOpened']) Module['onModeOpened'](width, height);
   },
 
@@ -355,6 +330,10 @@ var LibraryCerebrixPage = {
     if (Page.storage) Page.loadKept();
     Page.keepWrittenFiles();
     return Page.storage ? 1 : 0;
+  },
+
+  web_set_language: function(russian) {
+    if (Module['onLanguage']) Module['onLanguage'](russian ? 'ru' : 'en');
   },
 
   web_query_value: function(namePtr) {

@@ -19,6 +19,8 @@ void web_set_icon(const uint8_t* rgba, int size);
 // The working folder: files kept by the browser are put in `folder`, which becomes current,
 // and every file written there is kept from now on. False when the browser keeps nothing.
 int web_start_storage(const char* folder);
+// The game now speaks Russian (1) or English (0): the page's own words follow.
+void web_set_language(int russian);
 // The value of `name` in the page's query string, or null; the caller frees it.
 char* web_query_value(const char* name);
 
