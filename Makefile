@@ -9,7 +9,7 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev \
 PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES)
 # The browser build and its test: the compiler, the linker's parser, the browser and its driver,
 # and the browser's setuid sandbox for a user where namespaces are not allowed (containers).
-WEB_PACKAGES := libpng-dev emscripten node-acorn chromium chromium-driver chromium-sandbox python3-selenium
+WEB_PACKAGES := emscripten node-acorn chromium chromium-driver chromium-sandbox python3-selenium
 # The Windows build: the cross compiler (posix threads: the win32 variant has no std::mutex),
 # the zlib that libpng is built over, and patch for the Debian changes of the sources built.
 WINDOWS_PACKAGES := cmake g++ make patch g++-mingw-w64-x86-64-posix libz-mingw-w64-dev

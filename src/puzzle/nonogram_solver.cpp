@@ -16,7 +16,7 @@ enum class Propagation { Contradiction, Stable };
 class Solver {
   public:
     Solver(const NonogramClues& clues, Clock::time_point deadline)
-        : clues(clues), deadline(deadline), propagation(clues) {}
+        : deadline(deadline), propagation(clues) {}
 
     Propagation PropagateAll(Cells& cells) {
         return propagation.PropagateAll(cells) ? Propagation::Stable : Propagation::Contradiction;
@@ -46,62 +46,58 @@ class Solver {
     static constexpr int kContradiction = -2;
     static constexpr int kAllDecided = -1;
 
-    // Tries every undecided cell both ways: a colour that contradicts decides the cell the
-    // other way, and what both colours lead to is decided, until no trial decides anything. Returns
+    // Tries undecided cells both ways, going round the field: a colour that contradicts decides
+    // the cell the other way, and what both colours lead to is decided. Ends after a whole round
+    // in which no trial decided anything, so every trial of that round saw the same cells. Returns
     // the cell to branch on, the one whose trials decide most (with both trial states), or
     // kAllDecided, or kContradiction.
     int Probe(Cells& cells, Cells& bestBlack, Cells& bestWhite) {
-        bool decidedSome = true;
+        const int count = static_cast<int>(cells.size());
         int best = kAllDecided;
-        while (decidedSome) {
-            decidedSome = false;
-            best = kAllDecided;
-            long bestGain = -1;
-            const long known = Known(cells);
-            for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell) {
-                if (cells[cell] != kUnknownCell) continue;
-                if (Clock::now() >= deadline) {
-                    gaveUp = true;
-                    return kContradiction;
-                }
-                Cells black = cells, white = cells;
-                const bool blackFits = Assume(black, cell, kMayBeBlack);
-                const bool whiteFits = Assume(white, cell, kMayBeWhite);
-                if (!blackFits && !whiteFits) return kContradiction;
-                if (!blackFits || !whiteFits) {
-                    cells = std::move(blackFits ? black : white);
-                    decidedSome = true;
-                    continue;
-                }
+        size_t bestGain = 0;
+        for (int cell = 0, quiet = 0; quiet < count; ++quiet, cell = (cell + 1) % count) {
+            if (cells[cell] != kUnknownCell) continue;
+            if ((probes++ & 15) == 0 && Clock::now() >= deadline) {
+                gaveUp = true;
+                return kContradiction;
+            }
+            trialBlack = cells;
+            const bool blackFits = Assume(trialBlack, cell, kMayBeBlack);
+            blackChanged = propagation.Changed();
+            trialWhite = cells;
+            const bool whiteFits = Assume(trialWhite, cell, kMayBeWhite);
+            if (!blackFits && !whiteFits) return kContradiction;
+            bool decided = !blackFits || !whiteFits;
+            if (decided) {
+                std::swap(cells, blackFits ? trialBlack : trialWhite);
+            } else {
                 // What both trials decide alike holds either way.
-                bool common = false;
-                for (size_t i = 0; i < cells.size(); ++i) {
-                    if (cells[i] == kUnknownCell && black[i] != kUnknownCell &&
-                        black[i] == white[i]) {
-                        cells[i] = black[i];
-                        common = true;
+                for (int i : blackChanged) {
+                    if (cells[i] == kUnknownCell && trialBlack[i] == trialWhite[i]) {
+                        cells[i] = trialBlack[i];
+                        propagation.Touch(i);
+                        decided = true;
                     }
                 }
-                if (common) {
-                    if (PropagateAll(cells) == Propagation::Contradiction) return kContradiction;
-                    decidedSome = true;
-                    continue;
-                }
-                const long gain = std::min(Known(black), Known(white)) - known;
-                if (!decidedSome && gain > bestGain) {
-                    bestGain = gain;
-                    best = cell;
-                    bestBlack = std::move(black);
-                    bestWhite = std::move(white);
-                }
+                if (decided && !propagation.Propagate(cells)) return kContradiction;
+            }
+            if (decided) {
+                // The round starts again here, the cell tried once more if still open.
+                best = kAllDecided;
+                bestGain = 0;
+                quiet = -1;
+                cell = (cell + count - 1) % count;
+                continue;
+            }
+            const size_t gain = std::min(blackChanged.size(), propagation.Changed().size());
+            if (best == kAllDecided || gain > bestGain) {
+                bestGain = gain;
+                best = cell;
+                std::swap(bestBlack, trialBlack);
+                std::swap(bestWhite, trialWhite);
             }
         }
         return best;
-    }
-
-    static long Known(const Cells& cells) {
-        return std::count_if(cells.begin(), cells.end(),
-                             [](CellOptions c) { return c != kUnknownCell; });
     }
 
     bool Assume(Cells& cells, int cell, CellOptions colour) {
@@ -114,9 +110,12 @@ class Solver {
         if (solutionsFound++ == 0) first = cells;
     }
 
-    const NonogramClues& clues;
     Clock::time_point deadline;
     LinePropagation propagation;
+    // The trial states of Probe, kept so their memory is reused.
+    Cells trialBlack, trialWhite;
+    std::vector<int> blackChanged;
+    long probes = 0;
 };
 
 Picture PictureOf(const Cells& cells, int columns, int rows) {

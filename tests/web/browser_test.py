@@ -63,11 +63,10 @@ def cell(column, row):
 
 def serve(folder, compress=False):
     """A static file server on a free port; `compress` gzips what a browser accepts so, and
-    server.sent counts the bytes of every response."""
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                              **{'.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'})
+    server.sent counts the bytes of every response body."""
+    packed = {}
 
+    class Quiet(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
             pass
 
@@ -77,16 +76,23 @@ def serve(folder, compress=False):
             output.write(body)
 
         def send_head(self):
-            if not compress or 'gzip' not in self.headers.get('Accept-Encoding', ''):
+            # A revalidation is answered as any static server does (304 when unchanged).
+            if not compress or 'gzip' not in self.headers.get('Accept-Encoding', '') or \
+                    'If-Modified-Since' in self.headers:
                 return super().send_head()
             path = self.translate_path(self.path)
             if not os.path.isfile(path):
                 return super().send_head()
-            with open(path, 'rb') as f:
-                body = gzip.compress(f.read(), 9)
+            # Compressed once, as a server that keeps its files compressed would.
+            key = (path, os.path.getmtime(path))
+            if key not in packed:
+                with open(path, 'rb') as f:
+                    packed[key] = gzip.compress(f.read(), 9)
+            body = packed[key]
             self.send_response(200)
             self.send_header('Content-Type', self.guess_type(path))
             self.send_header('Content-Encoding', 'gzip')
+            self.send_header('Last-Modified', self.date_time_string(int(os.path.getmtime(path))))
             self.send_header('Content-Length', str(len(body)))
             self.end_headers()
             return io.BytesIO(body)
@@ -529,7 +535,8 @@ class PageAsApp(unittest.TestCase):
                  (1400, 1100, 1, False, 2, False, False),
                  (1000, 700, 1, False, 1, False, False),
                  (1280, 800, 2, False, 1.5, False, False),
-                 (390, 844, 3, True, 390 / 640, False, True)]
+                 (390, 844, 3, True, 390 / 640, False, True),
+                 (844, 390, 3, True, 390 / 480, True, False)]
         try:
             for width, height, ratio, phone, scale, folded, hint in cases:
                 with self.subTest(size=(width, height, ratio)):
@@ -767,43 +774,65 @@ class FirstVisit(unittest.TestCase):
             profile.cleanup()
 
 
-def measure_figures(base):
-    """The README's figures: time to the first menu frame, download size, idle CPU."""
-    with tempfile.TemporaryDirectory() as profile:
-        driver = start_browser(profile)
-        page = Page(driver, base)
-        try:
-            page.open()
-            page.wait_for('the menu logo', lambda: page.pixel(*LOGO_PIXEL) == LOGO_COLOR)
-            first_frame = page.js("return performance.now();")
-            files = ['cerebrix.html', 'cerebrix.js', 'cerebrix.wasm']
-            plain = sum(os.path.getsize(os.path.join(WEB_DIR, f)) for f in files)
-            packed = 0
-            for name in files:
-                with open(os.path.join(WEB_DIR, name), 'rb') as f:
-                    packed += len(gzip.compress(f.read(), 9))
-            driver.execute_cdp_cmd('Performance.enable', {})
+def measure_figures(site, runs=3):
+    """The README's figures for the site in `site`, served gzip-compressed: for a first and a
+    second visit, the time to the first menu frame and the bytes sent; then idle CPU."""
+    server = serve(site, compress=True)
+    base = 'http://127.0.0.1:%d' % server.server_address[1]
+    visits = {'first': [], 'second': []}
+    cpu = None
+    try:
+        for run in range(runs):
+            with tempfile.TemporaryDirectory() as profile:
+                driver = start_browser(profile)
+                page = Page(driver, base)
+                try:
+                    for visit in ('first', 'second'):
+                        server.sent = 0
+                        if visit == 'first':
+                            page.open()
+                        else:
+                            driver.refresh()
+                        page.wait_for('the menu logo', lambda: page.pixel(*LOGO_PIXEL) == LOGO_COLOR)
+                        first_frame = page.js("return performance.now();")
+                        # The first visit ends when the offline copy is kept, where there is one.
+                        if visit == 'first' and os.path.exists(os.path.join(site, 'service-worker.js')):
+                            page.wait_for_worker()
+                        time.sleep(1)
+                        visits[visit].append((first_frame, server.sent))
+                    if run == 0:
+                        cpu = idle_cpu(driver)
+                finally:
+                    driver.quit()
+    finally:
+        stop(server)
+    for visit, results in visits.items():
+        frames = sorted(r[0] for r in results)
+        sent = sorted(r[1] for r in results)
+        print('%s visit: first menu frame %.0f ms (median of %d; %.0f to %.0f), %.1f KiB sent'
+              % (visit, frames[len(frames) // 2], len(frames), frames[0], frames[-1],
+                 sent[len(sent) // 2] / 1024))
+    print('idle CPU on the menu: %.1f %% of one core (renderer main thread, 20 s)' % (cpu * 100))
 
-            def task_seconds():
-                metrics = driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
-                return next(m['value'] for m in metrics if m['name'] == 'TaskDuration')
 
-            time.sleep(2)
-            before, t0 = task_seconds(), time.monotonic()
-            time.sleep(20)
-            cpu = (task_seconds() - before) / (time.monotonic() - t0)
-        finally:
-            driver.quit()
-    print('first menu frame: %.0f ms after navigation' % first_frame)
-    print('download: %.0f KiB (%.0f KiB gzip -9)' % (plain / 1024, packed / 1024))
-    print('idle CPU on the menu: %.1f %% of one core (renderer main thread)' % (cpu * 100))
+def idle_cpu(driver):
+    driver.execute_cdp_cmd('Performance.enable', {})
+
+    def task_seconds():
+        metrics = driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+        return next(m['value'] for m in metrics if m['name'] == 'TaskDuration')
+
+    time.sleep(2)
+    before, t0 = task_seconds(), time.monotonic()
+    time.sleep(20)
+    return (task_seconds() - before) / (time.monotonic() - t0)
 
 
 if __name__ == '__main__':
     WEB_DIR, HEADLESS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     if '--figures' in sys.argv:
-        server = serve(WEB_DIR)
-        measure_figures('http://127.0.0.1:%d' % server.server_address[1])
-        server.shutdown()
+        for site in [WEB_DIR] + [os.path.abspath(a) for a in sys.argv[sys.argv.index('--figures') + 1:]]:
+            print(site)
+            measure_figures(site)
     else:
         unittest.main(argv=[sys.argv[0], '-v'] + sys.argv[3:])

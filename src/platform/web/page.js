@@ -50,6 +50,7 @@ function showWords() {
     e.textContent = say(e.dataset.words);
   });
   byId('full-screen').title = byId('corner').title = say('fullScreenTitle');
+  byId('corner').setAttribute('aria-label', say('fullScreen'));
   if (endedWords) byId('ended-text').textContent = say(endedWords).replace('%s', endedStatus);
   byId('update').hidden = !updateWords;
   if (updateWords) byId('update').textContent = say(updateWords);
@@ -61,6 +62,11 @@ function showWords() {
 // A whole multiple may leave this share of the picture past the page's edge: a 1080-line
 // screen's browser window is a few lines short of twice 480, and the edge rows are border.
 var SPILL = 1 / 200;
+
+// Where the picture is a fraction anyway, the header folds away only for this much more size.
+var FOLD_GAIN = 1.25;
+// Page pixels the folded header's button takes from the left edge.
+var CORNER_ROOM = 40;
 
 function stage() {
   return byId('stage');
@@ -78,7 +84,7 @@ function wholeMultiple(w, h, pictureW, pictureH, ratio) {
 // The picture is 4:3 at the mode's width. Whole multiples of it in device pixels keep every
 // pixel the same size; the header folds away where that gives a larger multiple. Where not
 // even one page pixel a pixel fits, the picture takes the largest fraction and the page
-// suggests full screen and landscape.
+// suggests full screen and landscape, unless the header took much of the height.
 function layout() {
   var canvas = byId('screen');
   if (canvas.hidden || !canvas.width) return;
@@ -105,8 +111,15 @@ function layout() {
       folded = true;
     } else {
       hint.hidden = false;
-      var roomH = viewH - header.offsetHeight;
-      scale = Math.min(viewW / pictureW, Math.max(roomH, 1) / pictureH);
+      var roomH = Math.max(viewH - header.offsetHeight, 1);
+      scale = Math.min(viewW / pictureW, roomH / pictureH);
+      // A phone held sideways has little height: the picture takes it all, with no hint.
+      var alone = Math.min(viewW / pictureW, viewH / pictureH);
+      if (alone >= scale * FOLD_GAIN) {
+        hint.hidden = true;
+        scale = alone;
+        folded = true;
+      }
     }
   }
   body.classList.toggle('folded', folded);
@@ -121,7 +134,7 @@ function layout() {
   canvas.style.left = left + 'px';
   canvas.style.top = top + 'px';
   // The corner button stays where there is margin enough not to cover the picture.
-  byId('corner').hidden = !folded || !fullScreenAllowed() || left < byId('corner').offsetWidth + 8;
+  byId('corner').hidden = !folded || !fullScreenAllowed() || left < CORNER_ROOM;
 }
 
 // ---- Full screen ----
@@ -222,7 +235,7 @@ var Module = {
   arguments: (query.get('args') || '').split(/\s+/).filter(Boolean),
   // The program's environment: LANG is the browser's language, as a locale name.
   preRun: [function() {
-    ENV.LANG = (navigator.language || 'C').replace('-', '_') + '.UTF-8';
+    if (typeof ENV === 'object') ENV.LANG = (navigator.language || 'C').replace('-', '_') + '.UTF-8';
   }],
   onModeOpened: layout,
   onLanguage: function(spoken) {
