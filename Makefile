@@ -9,12 +9,18 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev \
 PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES)
 # The browser build and its test: the compiler, the linker's parser, the browser and its driver,
 # and the browser's setuid sandbox for a user where namespaces are not allowed (containers).
-WEB_PACKAGES := libpng-dev emscripten node-acorn chromium chromium-driver chromium-sandbox python3-selenium
+WEB_PACKAGES := emscripten node-acorn chromium chromium-driver chromium-sandbox python3-selenium
+# The Windows build: the cross compiler (posix threads: the win32 variant has no std::mutex),
+# the zlib that libpng is built over, and patch for the Debian changes of the sources built.
+WINDOWS_PACKAGES := cmake g++ make patch g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
+# Its tests: wine to run them, googletest's sources to cross-build, Xvfb, xdotool and xwd for
+# the window.
+WINE_PACKAGES := wine wine64 googletest xvfb xauth xdotool x11-apps python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PREFIX ?= /usr/local
 
 .PHONY: deps deps-game build build-game build-san play install package test test-plain test-san \
-	fuzzers fuzz fuzz-long deps-web web test-web format format-check tidy bench bench-window clean
+	fuzzers fuzz fuzz-long deps-web web test-web deps-windows windows test-windows format format-check tidy bench bench-window clean
 
 # Installs whichever of the packages given are missing. sudo drops the caller's environment,
 # so the frontend is set on apt's side of it.
@@ -38,6 +44,9 @@ deps-game:
 
 deps-web:
 	$(call install_missing,$(WEB_PACKAGES))
+
+deps-windows:
+	$(call install_missing,$(WINDOWS_PACKAGES) $(if $(WINDOWS_TESTS),$(WINE_PACKAGES)))
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
@@ -105,7 +114,22 @@ web: deps-web build-game
 test-web: build web
 	/usr/bin/python3 tests/web/browser_test.py build-web/site build/cerebrix-headless
 
-test: format-check test-plain test-san fuzz test-web
+# SDL2 and libpng from Debian's source packages (checked, built once into build-windows/deps),
+# then the programs and build-windows/cerebrix-VERSION-win64.zip.
+WINDOWS_DEPS := $(CURDIR)/build-windows/deps
+windows: deps-windows
+	cmake -DDEPS=$(WINDOWS_DEPS) -DJOBS=$(JOBS) -P cmake/windows/dependencies.cmake
+	cmake -S cmake/windows -B build-windows -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/windows/toolchain.cmake \
+	  -DCEREBRIX_WINDOWS_DEPS=$(WINDOWS_DEPS)/root -DCMAKE_PREFIX_PATH=$(WINDOWS_DEPS)/root \
+	  $(if $(WINDOWS_TESTS),-DCEREBRIX_WINDOWS_TESTS=ON) >/dev/null
+	cmake --build build-windows -j $(JOBS) $(if $(WINDOWS_TESTS),,--target zip)
+
+# The test program and the window program cross-built and run under wine.
+test-windows:
+	$(MAKE) windows WINDOWS_TESTS=1
+	tests/windows/run_under_wine.sh build-windows $(JOBS)
+
+test: format-check test-plain test-san fuzz test-web test-windows
 
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
@@ -125,4 +149,4 @@ format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-game build-san build-fuzz build-fuzz-cov build-web
+	rm -rf build build-game build-san build-fuzz build-fuzz-cov build-web build-windows

@@ -11,9 +11,12 @@
 //  - idle CPU: the process's own CPU time over 10 s on its first screen, as a share of a core.
 //  - game CPU: the same on a game screen with every animation (Cerebrix only).
 //  - memory: peak resident set (VmHWM) and threads at the end.
-//  - click: XTest clicks on one cell, left and right in turn, from the click until the cell's
-//    pixels up and left of the pointer (away from a cursor the program draws itself) change
-//    on the screen; the median of 40.
+//  - clicks, two ways: left clicks on one cell of a game, and left and right in turn on one
+//    cell (Cerebrix's editor), each from the XTest click until the cell's pixels up and left
+//    of the pointer (away from a cursor the program draws itself) change on the screen; the
+//    median of 40.
+//  - paces: steps a second of each animation of the game screen, read from the window
+//    (Cerebrix only: the peer has none).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -180,8 +183,11 @@ class Screen {
 };
 
 struct Figures {
-    std::optional<double> startMs, idleCpu, gameCpu, clickMs;
+    std::optional<double> startMs, idleCpu, gameCpu, clickMs, leftClickMs;
     std::string hwm, threads;
+    // Steps a second read from the screen: the running pixels under "Stop" and beside the
+    // field, new stars of the twinkling background, and changes of the clock's face.
+    std::optional<double> stopDotPace, clueDotPace, starPace, clockPace;
 };
 
 // Rows of the window read as fast as they can be, until the picture has stood still for a
@@ -238,7 +244,8 @@ std::optional<double> FirstSettledFrame(const Screen& screen, pid_t pid, Clock::
 // square up and left of the pointer change on the screen (a cursor the program draws itself
 // hangs down and right of the pointer). A first left click, not timed, leaves a mark that
 // the right click then changes.
-std::optional<double> ClickLatency(const Screen& screen, const Rect& place, int px, int py) {
+std::optional<double> ClickLatency(const Screen& screen, const Rect& place, int px, int py,
+                                   bool alternate = true) {
     const int x = place.x + px, y = place.y + py;
     const Rect box{x - 30, y - 30, 30, 30};
     screen.MoveTo(x, y);
@@ -249,15 +256,91 @@ std::optional<double> ClickLatency(const Screen& screen, const Rect& place, int 
     for (int i = 0; i < 40; ++i) {
         const std::vector<uint32_t> was = screen.Grab(box);
         const auto start = Clock::now();
-        screen.Click(i % 2 == 0 ? 3 : 1);
+        screen.Click(alternate && i % 2 == 0 ? 3 : 1);
         while (screen.Grab(box) == was && MsSince(start) < 1000) {
         }
         times.push_back(MsSince(start));
-        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 37 * (i % 3)));
+        // One button alone waits out the double-click time, which a toolkit may keep for itself.
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds((alternate ? 150 : 450) + 37 * (i % 3)));
     }
     std::sort(times.begin(), times.end());
     if (times.back() >= 1000) return std::nullopt;  // some click changed nothing
     return times[times.size() / 2];
+}
+
+uint32_t MostCommon(const std::vector<uint32_t>& pixels) {
+    std::vector<uint32_t> sorted = pixels;
+    std::sort(sorted.begin(), sorted.end());
+    uint32_t best = 0;
+    size_t bestRun = 0;
+    for (size_t i = 0; i < sorted.size();) {
+        size_t j = i;
+        while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+        if (j - i > bestRun) {
+            bestRun = j - i;
+            best = sorted[i];
+        }
+        i = j;
+    }
+    return best;
+}
+
+// One row of the window read every millisecond for `span`: a running pixel's steps a second.
+// The strip is `length` pixels of the mode from window pixel (x, y), two window pixels a mode
+// pixel; the dot is the one pixel of the strip not of the strip's colour.
+std::optional<double> DotPace(const Screen& screen, const Rect& place, int x, int y, int length,
+                              std::chrono::milliseconds span) {
+    const Rect row{place.x + x, place.y + y, 2 * length, 1};
+    auto dot = [&](const std::vector<uint32_t>& p) {
+        if (p.size() < 3) return -1;
+        const uint32_t strip = p[0] == p[1] ? p[0] : p[2];
+        for (int i = 0; i < length; ++i)
+            if (p[2 * i] != strip) return i;
+        return -1;
+    };
+    int last = dot(screen.Grab(row));
+    long steps = 0;
+    const auto start = Clock::now();
+    while (Clock::now() - start < span) {
+        std::this_thread::sleep_for(1ms);
+        const int now = dot(screen.Grab(row));
+        if (now < 0 || last < 0) {
+            last = now;
+            continue;
+        }
+        steps += ((now - last) % length + length) % length;
+        last = now;
+    }
+    return steps / (MsSince(start) / 1000.0);
+}
+
+// A rectangle of the window read every `every` for `span`: how often a pixel of it turns from
+// `background` to another colour (new stars), or, with no background given, how often the
+// rectangle changes at all (the clock's face).
+std::optional<double> ChangePace(const Screen& screen, const Rect& area,
+                                 std::optional<uint32_t> background,
+                                 std::chrono::milliseconds every, std::chrono::milliseconds span) {
+    std::vector<uint32_t> last = screen.Grab(area);
+    long changes = 0;
+    const auto start = Clock::now();
+    while (Clock::now() - start < span) {
+        std::this_thread::sleep_for(every);
+        std::vector<uint32_t> now = screen.Grab(area);
+        if (now.size() != last.size()) return std::nullopt;
+        if (!background) {
+            changes += now != last;
+        } else {
+            // Two window pixels a mode pixel each way: the top left one of each counts.
+            for (int y = 0; y < area.h; y += 2)
+                for (int x = 0; x < area.w; x += 2) {
+                    const size_t i = static_cast<size_t>(y) * area.w + x;
+                    changes += last[i] == *background && now[i] != *background;
+                }
+        }
+        last = std::move(now);
+    }
+    return changes / (MsSince(start) / 1000.0);
 }
 
 fs::path EmptyFolder(const std::string& name) {
@@ -270,11 +353,13 @@ fs::path EmptyFolder(const std::string& name) {
 
 // Version 0.55; options 0x5DF: every animation (clock, twinkling background, running pixels,
 // long highlight), English; default colours; an autosave name; 10 x 10 at 65 %.
-void WriteAnimatedConfig(const fs::path& folder) {
-    const std::string config(
+void WriteAnimatedConfig(const fs::path& folder, bool indicateMoves = true) {
+    std::string config(
         "0.55\n\xdf\x05\x0f\x00\x91\x00\x1d\x00\x00\x00\x33\x00\xcd\x00\x67"
         "\x00\x1c\x00\x0c\x00perf0000.asv\x0a\x00\x0a\x00\x41\x00",
         43);
+    // Without the mistakes shown, clicks on one cell never open the mistakes dialogue.
+    if (!indicateMoves) config[5] = '\xde';
     std::ofstream(folder / "DEFAULT.CFG", std::ios::binary) << config;
 }
 
@@ -302,8 +387,33 @@ Figures MeasureCerebrix(Display* d, const std::string& display, const std::strin
         screen.MoveTo(place.x + place.w - 40, place.y + place.h / 2);
         std::this_thread::sleep_for(1s);
         f.gameCpu = CpuShare(p.Pid(), 10s);
+        // The game screen of 10 x 10 at 640 x 480: the strip under "Stop" is row 30 from
+        // x 15 to 86, the one beside the field row 353 from 120 to 265, the clock's face
+        // x 88 to 150 (where no star lands) above row 26; stars are counted in the band above the
+        // field's clues.
+        f.stopDotPace = DotPace(screen, place, 2 * 15, 2 * 30 + 1, 72, 5s);
+        f.clueDotPace = DotPace(screen, place, 2 * 120, 2 * 353 + 1, 146, 5s);
+        f.clockPace =
+            ChangePace(screen, {place.x + 2 * 88, place.y, 2 * 63, 2 * 26}, std::nullopt, 5ms, 10s);
+        const Rect band{place.x + 2 * 160, place.y + 2 * 8, 2 * 470, 2 * 90};
+        f.starPace = ChangePace(screen, band, MostCommon(screen.Grab(band)), 10ms, 20s);
         f.hwm = StatusField(p.Pid(), "VmHWM");
         f.threads = StatusField(p.Pid(), "Threads");
+        fs::remove_all(folder);
+    }
+    {
+        // Left clicks on a cell of a game: each marks it or clears it.
+        const fs::path folder = EmptyFolder("cerebrix-game");
+        WriteAnimatedConfig(folder, false);
+        const auto start = Clock::now();
+        support::Child p = Start(program, folder, display);
+        Rect place;
+        if (!FirstSettledFrame(screen, p.Pid(), start, place)) return f;
+        screen.MoveTo(place.x + 2 * kNewPlayingX, place.y + 2 * kNewPlayingY);
+        std::this_thread::sleep_for(300ms);
+        screen.Click(1);
+        std::this_thread::sleep_for(1500ms);
+        f.leftClickMs = ClickLatency(screen, place, 2 * kCellX + 30, 2 * kCellY + 30, false);
         fs::remove_all(folder);
     }
     {
@@ -340,6 +450,7 @@ Figures MeasurePeer(Display* d, const std::string& display, const std::string& p
     f.idleCpu = CpuShare(p.Pid(), 10s);
     // Its grid fills the lower right of the window, below and right of the clues.
     f.clickMs = ClickLatency(screen, place, place.w * 3 / 4, place.h * 3 / 4);
+    f.leftClickMs = ClickLatency(screen, place, place.w * 3 / 4, place.h * 3 / 4, false);
     f.hwm = StatusField(p.Pid(), "VmHWM");
     f.threads = StatusField(p.Pid(), "Threads");
     fs::remove_all(folder);
@@ -407,8 +518,21 @@ int main(int argc, char** argv) {
                 Show(mb(ours.hwm), "%.1f MB").c_str(),
                 ours.threads.empty() ? "-" : ours.threads.c_str(),
                 Ratio(mb(ours.hwm), mb(theirs.hwm)).c_str());
-    std::printf("| click on a cell until its pixels change, median of 40 | %s | %s | %s |\n",
+    std::printf(
+        "| left click on a cell of a game until its pixels change, median of 40 | %s | %s | %s |\n",
+        Show(theirs.leftClickMs, "%.1f ms").c_str(), Show(ours.leftClickMs, "%.1f ms").c_str(),
+        Ratio(ours.leftClickMs, theirs.leftClickMs).c_str());
+    std::printf("| left and right in turn on a cell (the editor), median of 40 | %s | %s | %s |\n",
                 Show(theirs.clickMs, "%.1f ms").c_str(), Show(ours.clickMs, "%.1f ms").c_str(),
                 Ratio(ours.clickMs, theirs.clickMs).c_str());
+    const struct {
+        const char* what;
+        const std::optional<double>& pace;
+    } paces[] = {{"running pixel under Stop, steps a second", ours.stopDotPace},
+                 {"running pixel beside the field, steps a second", ours.clueDotPace},
+                 {"twinkling background, new stars a second in the top band", ours.starPace},
+                 {"clock, changes of its face a second", ours.clockPace}};
+    for (const auto& row : paces)
+        std::printf("| %s | - | %s | - |\n", row.what, Show(row.pace, "%.1f").c_str());
     return ours.startMs && ours.clickMs ? 0 : 1;
 }

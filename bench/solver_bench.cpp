@@ -196,11 +196,11 @@ void BM_LineSolvableShare(benchmark::State& state) {
     DiscardField();
 }
 BENCHMARK(BM_LineSolvableShare)
-    ->Args({10, 50})
-    ->Args({25, 65})
-    ->Args({10, 65})
-    ->Args({25, 50})
-    ->Args({40, 50})
+    ->Args({10, 50, 0})
+    ->Args({25, 65, 0})
+    ->Args({10, 65, 0})
+    ->Args({25, 50, 0})
+    ->Args({40, 50, 0})
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
 

@@ -40,12 +40,11 @@ FilePtr AppendToRegularFile(const std::string& fileName) {
         "ab");
 }
 
-bool ReadRegularFile(const std::string& fileName, std::string& bytes) {
-    const FilePtr file = OpenRegularFile(fileName);
-    if (!file) return false;
-    bytes.clear();
-    char chunk[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.append(chunk, n);
-    return std::ferror(file.get()) == 0;
+FilePtr CreateNewFile(const std::string& fileName) {
+    const int fd =
+        ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, kNewFileMode);
+    if (fd < 0) return nullptr;
+    FilePtr file(::fdopen(fd, "wb"));
+    if (!file) ::close(fd);
+    return file;
 }

@@ -15,5 +15,7 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 FilePtr OpenRegularFile(const std::string& fileName);
 // `fileName` opened for appending, created when missing; null unless it is a regular file.
 FilePtr AppendToRegularFile(const std::string& fileName);
+// `fileName` created for binary writing; null when anything stands at that name already.
+FilePtr CreateNewFile(const std::string& fileName);
 // The whole regular file into `bytes`; false when it cannot be opened or read to its end.
 bool ReadRegularFile(const std::string& fileName, std::string& bytes);

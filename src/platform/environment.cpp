@@ -1,7 +1,6 @@
 // Reading the environment switches.
 #include "platform/environment.h"
 
-#include <cstdlib>
 #include <string_view>
 
 namespace platform {
@@ -48,12 +47,6 @@ Environment ParseEnvironment(const EnvironmentLookup& lookup) {
                             (runtimeDir != nullptr && runtimeDir[0] != '\0'),
         .russianLocale = LocaleIsRussian(lookup),
     };
-}
-
-const Environment& ProcessEnvironment() {
-    static const Environment environment =
-        ParseEnvironment([](const char* name) { return std::getenv(name); });
-    return environment;
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
-// Latched buttons, the key buffer, the quit request and the system clock.
+// Latched buttons, the key buffer and the quit request.
 #include "platform/machine_parts.h"
-
-#include <ctime>
 
 namespace platform {
 
@@ -47,20 +45,6 @@ bool QuitRequest::Make() {
     running_ = true;
     handler_();
     return true;
-}
-
-LocalTime SystemLocalTime() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-
-long SystemLocalSeconds() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return static_cast<long>(t + tm.tm_gmtoff);
 }
 
 }  // namespace platform

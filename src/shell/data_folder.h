@@ -5,7 +5,7 @@
 #include <string>
 
 // $XDG_DATA_HOME/cerebrix, or ~/.local/share/cerebrix when XDG_DATA_HOME is unset, empty or
-// relative; empty when there is no home folder to put it in.
+// relative (%APPDATA%\cerebrix on Windows); empty when there is no home folder to put it in.
 std::filesystem::path DataFolderPath();
 
 // Makes the data folder when missing and works in it from now on; false, with the reason in

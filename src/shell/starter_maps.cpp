@@ -10,6 +10,7 @@
 
 #include "files/regular_file.h"
 #include "files/replacing_file.h"
+#include "platform/path_text.h"
 #include "platform/program_folder.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +26,7 @@ std::set<std::string> ReadOffered(const fs::path& list) {
 }
 
 bool WriteOffered(const fs::path& list, const std::set<std::string>& names) {
-    ReplacingFile file(list.string());
+    ReplacingFile file(platform::PathText(list));
     for (const std::string& name : names) {
         file.PutBytes(name.data(), name.size());
         file.PutByte('\n');
@@ -38,7 +39,7 @@ std::set<std::string> ShippedNames(const fs::path& from) {
     std::set<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = platform::PathText(it->path().filename());
         if (it->path().extension() == ".map" && name.find('\n') == std::string::npos &&
             it->is_regular_file(ec))
             names.insert(name);
@@ -49,11 +50,11 @@ std::set<std::string> ShippedNames(const fs::path& from) {
 // Creates `to` with the bytes of `from`; `to` must not exist, and a failed copy leaves none.
 bool CopyAsNew(const fs::path& from, const fs::path& to) {
     std::string bytes;
-    if (!ReadRegularFile(from.string(), bytes)) return false;
-    std::FILE* out = std::fopen(to.c_str(), "wbx");
-    if (out == nullptr) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool closed = std::fclose(out) == 0;
+    if (!ReadRegularFile(platform::PathText(from), bytes)) return false;
+    FilePtr out = CreateNewFile(platform::PathText(to));
+    if (!out) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
+    const bool closed = std::fclose(out.release()) == 0;
     if (written && closed) return true;
     std::error_code ignored;
     fs::remove(to, ignored);

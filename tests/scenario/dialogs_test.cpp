@@ -304,7 +304,7 @@ TEST_F(Dialogs, PasswordsChangeWithChecks) {
 
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(folder.Path().c_str()), 0);
+    ASSERT_EQ(chdir(folder.Path().string().c_str()), 0);
     std::string stored;
     const bool loaded = LoadPasswordStore(stored) == StoreRead::Password;
     ASSERT_EQ(chdir(here), 0);

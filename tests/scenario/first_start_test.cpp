@@ -51,6 +51,7 @@ class FirstStart : public ::testing::Test {
         const fs::path base = folder.Path().parent_path();
         options.environment = {{"HOME", (base / "home").string()},
                                {"XDG_DATA_HOME", (base / "xdg").string()},
+                               {"APPDATA", (base / "xdg").string()},  // --home on Windows
                                {"LC_ALL", locale.lcAll ? locale.lcAll : ""},
                                {"LC_MESSAGES", locale.lcMessages ? locale.lcMessages : ""},
                                {"LANG", locale.lang ? locale.lang : ""}};

@@ -1,6 +1,7 @@
 // Puzzles from text files and fair fields, through the whole program.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -162,8 +163,9 @@ TEST_F(PuzzleImport, FailuresAreReportedAndWriteNothing) {
     }
 }
 
-// -fair: the field left in the autosave is one line logic solves. The clock is fixed, so the
-// fields are always the same: some of the first ones drawn at these seconds are not fair.
+// -fair: the field left in the autosave is one line logic solves, its black count within 1 % of
+// the cells of the aim. The clock is fixed, so the fields are always the same: some of the
+// first ones drawn at these seconds are not fair.
 TEST_F(PuzzleImport, FairFieldsAreSolvedByLineLogic) {
     const struct {
         int size;
@@ -173,6 +175,9 @@ TEST_F(PuzzleImport, FairFieldsAreSolvedByLineLogic) {
     } cases[] = {
         {10, 50, {"-fair", "-cFAIR.CFG"}, "click 320 150\n"},
         {25, 65, {"-fair", "-800", "-cFAIR.CFG"}, "click 400 150\n"},
+        // Sizes and percentages where fields as drawn are never fair.
+        {40, 50, {"-fair", "-1280", "-cFAIR.CFG"}, "click 640 150\n"},
+        {40, 25, {"-fair", "-1280", "-cFAIR.CFG"}, "click 640 150\n"},
     };
     for (const auto& c : cases) {
         Folder here;
@@ -190,6 +195,9 @@ TEST_F(PuzzleImport, FairFieldsAreSolvedByLineLogic) {
             ASSERT_EQ(field.columns, c.size);
             ASSERT_EQ(field.rows, c.size);
             EXPECT_TRUE(SolvableByLineLogic(CluesOfPicture(field))) << c.size << " " << game;
+            const int black = std::accumulate(field.cells.begin(), field.cells.end(), 0);
+            EXPECT_NEAR(black, c.size * c.size * c.percent / 100, c.size * c.size / 100)
+                << c.size << " " << game;
         }
     }
 }

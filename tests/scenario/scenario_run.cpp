@@ -2,8 +2,6 @@
 #include "scenario/scenario_run.h"
 
 #include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +11,18 @@
 #include <set>
 #include <sstream>
 
+#include "support/child_run.h"
+
 namespace scenario {
 
 namespace fs = std::filesystem;
+
+namespace {
+// A name the tests spell in UTF-8, as a path on any system (Windows' narrow form is not UTF-8).
+fs::path Utf8Path(const std::string& name) {
+    return fs::path(std::u8string(name.begin(), name.end()));
+}
+}  // namespace
 
 int Shot::Count(int left, int top, int right, int bottom, int color) const {
     int n = 0;
@@ -33,9 +40,7 @@ int Shot::ShownColors() const {
 
 // The program runs in <folder>/run; the script, its standard error and the shots stay beside it.
 Folder::Folder() {
-    std::string pattern = (fs::temp_directory_path() / "cerebrix-scenario-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = fs::path(pattern) / "run";
+    path = support::NewTemporaryFolder("cerebrix-scenario-") / "run";
     fs::create_directory(path);
 }
 
@@ -61,51 +66,30 @@ Result Folder::Run(const std::string& script, const Options& options) const {
     argv.push_back("--");
     for (const std::string& a : options.args) argv.push_back(a);
 
-    const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(path.c_str()) != 0) _exit(120);
-        if (options.adapter.empty())
-            unsetenv("CEREBRIX_ADAPTER");
-        else
-            setenv("CEREBRIX_ADAPTER", options.adapter.c_str(), 1);
-        for (const auto& [name, value] : options.environment) {
-            if (value.empty())
-                unsetenv(name.c_str());
-            else
-                setenv(name.c_str(), value.c_str(), 1);
-        }
-        if (!freopen("/dev/null", "r", stdin) || !freopen(errorFile.c_str(), "w", stderr))
-            _exit(121);
-        std::vector<char*> raw;
-        for (const std::string& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
-        raw.push_back(nullptr);
-        execv(raw[0], raw.data());
-        _exit(122);
-    }
+    support::ChildRun run{argv, path, options.environment, errorFile};
+    run.environment.insert(run.environment.begin(), {"CEREBRIX_ADAPTER", options.adapter});
     Result result;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-        result.status = WEXITSTATUS(status);
+    result.status = support::RunToEnd(run);
     std::ifstream errors(errorFile);
     result.errors.assign(std::istreambuf_iterator<char>(errors), {});
     return result;
 }
 
 Shot Folder::LoadShot(const std::string& name) const {
-    return ReadPalettedPng(path.parent_path() / name);
+    return ReadPalettedPng(path.parent_path() / Utf8Path(name));
 }
 
 bool Folder::Has(const std::string& name) const {
-    return fs::exists(path / name);
+    return fs::exists(path / Utf8Path(name));
 }
 
 std::vector<uint8_t> Folder::Read(const std::string& name) const {
-    std::ifstream in(path / name, std::ios::binary);
+    std::ifstream in(path / Utf8Path(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void Folder::Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-    std::ofstream out(path / name, std::ios::binary);
+    std::ofstream out(path / Utf8Path(name), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
 }
@@ -113,7 +97,8 @@ void Folder::Write(const std::string& name, const std::vector<uint8_t>& bytes) c
 std::vector<std::string> Folder::FilesEndingWith(const std::string& suffix) const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(path)) {
-        const std::string name = entry.path().filename().string();
+        const std::u8string utf8 = entry.path().filename().u8string();
+        const std::string name(utf8.begin(), utf8.end());
         if (name.size() >= suffix.size() && name.ends_with(suffix)) names.push_back(name);
     }
     return names;

@@ -126,23 +126,35 @@ TEST(StoredFiles, FifosAndFoldersAreNoFilesToRead) {
     EXPECT_TRUE(Shows(folder.LoadShot("folder.png"), textTable.cantOpenFile));
 }
 
-TEST(StoredFiles, RussianFileNamesAreUtf8OnDiskAndOldCodePageNamesStillLoad) {
+// The map editor's "Save" under a Russian name, then back to the menu.
+std::string SaveRussianMap() {
+    return "wait 50\n" + Click(92, 390) + "wait 50\n" + Click(279, 178) + Click(55, 50) +
+           "wait 50\ntype Рисунок\nkey enter\nwait 300\nkey enter\n" + Click(37, 15) + "wait 50\n";
+}
+
+// "Load" of the same name as a map.
+std::string LoadRussianMap() {
+    return Click(134, 95) + "key enter\nwait 50\ntype Рисунок\nkey enter\nwait 300\n" +
+           "shot loaded.png\n";
+}
+
+TEST(StoredFiles, RussianFileNamesAreUtf8OnDisk) {
     Folder folder;
-    // The map editor's "Save", then "Load" of the same name as a map.
-    const std::string save = "wait 50\n" + Click(92, 390) + "wait 50\n" + Click(279, 178) +
-                             Click(55, 50) + "wait 50\ntype Рисунок\nkey enter\nwait 300\n" +
-                             "key enter\n" + Click(37, 15) + "wait 50\n";
-    const std::string load = Click(134, 95) + "key enter\nwait 50\ntype Рисунок\nkey enter\n" +
-                             "wait 300\nshot loaded.png\n";
-    ASSERT_EQ(folder.Run(save + load).status, 0);
+    ASSERT_EQ(folder.Run(SaveRussianMap() + LoadRussianMap()).status, 0);
     EXPECT_TRUE(folder.Has("Рисунок.map"));
     FillTextTable(true);
     EXPECT_TRUE(Shows(folder.LoadShot("loaded.png"), textTable.loadedOk));
+}
 
-    // A map copied from an old installation keeps its code page 866 name.
+// A map copied from an old installation keeps its code page 866 name (Linux alone: a name on
+// Windows is UTF-16, and one copied from an old disk has been read into it).
+TEST(StoredFiles, OldCodePageNamesStillLoad) {
+    Folder folder;
+    ASSERT_EQ(folder.Run(SaveRussianMap()).status, 0);
     Folder old;
     old.Write("\x90\xA8\xE1\xE3\xAD\xAE\xAA.map", folder.Read("Рисунок.map"));
-    ASSERT_EQ(old.Run("wait 50\n" + load).status, 0);
+    ASSERT_EQ(old.Run("wait 50\n" + LoadRussianMap()).status, 0);
+    FillTextTable(true);
     EXPECT_TRUE(Shows(old.LoadShot("loaded.png"), textTable.loadedOk));
 }
 

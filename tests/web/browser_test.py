@@ -67,9 +67,6 @@ def serve(folder, compress=False):
     packed = {}
 
     class Quiet(http.server.SimpleHTTPRequestHandler):
-        extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                              **{'.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'})
-
         def log_message(self, *args):
             pass
 

@@ -391,7 +391,7 @@ void PointerInPicture(int& x, int& y) {
 // SDL's Wayland probe prints a line of its own when no compositor can be reached; where none
 // can, the drivers that can show a picture are tried one by one without it.
 bool InitVideoWithoutWayland() {
-    for (const char* driver : {"x11", "kmsdrm"}) {
+    for (const char* driver : sdl::DriversWithoutWayland()) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     }
@@ -407,10 +407,7 @@ bool InitVideo() {
     // the window's close box is.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A dock pairs a window with its menu entry by the class (X11) or app id (Wayland), which
-    // SDL otherwise takes from the program's file name; a class the player set stays.
-    setenv("SDL_VIDEO_X11_WMCLASS", appId, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId, 0);
+    sdl::NameWindowClass(appId);
     const Environment& environment = ProcessEnvironment();
     if (!environment.videoDriverChosen && !environment.waylandReachable) {
         if (!InitVideoWithoutWayland()) {

@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform::sdl {
 
@@ -84,6 +85,16 @@ bool WindowManagerRunning() {
 
 bool DisplayLost() {
     return lost;
+}
+
+void NameWindowClass(const char* appId) {
+    setenv("SDL_VIDEO_X11_WMCLASS", appId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId, 0);
+}
+
+std::span<const char* const> DriversWithoutWayland() {
+    static constexpr const char* kDrivers[] = {"x11", "kmsdrm"};
+    return kDrivers;
 }
 
 bool IsWindowDestroyed(const SDL_Event& event) {

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <span>
+
 namespace platform::sdl {
 
 // Watches the window's display connection. Without this an X server that goes away, or an X
@@ -19,6 +21,12 @@ bool WaitForDisplay(int ms, bool& waited);
 // False when the window is on an X display that no window manager runs (a bare or virtual X
 // server): nobody would carry out a full-screen request there.
 bool WindowManagerRunning();
+// A dock pairs a window with its menu entry by the class (X11) or app id (Wayland), which
+// SDL otherwise takes from the program's file name; a class the player set stays. Windows
+// pairs them by the program's file.
+void NameWindowClass(const char* appId);
+// SDL's video drivers to try in turn where no Wayland compositor can be reached.
+std::span<const char* const> DriversWithoutWayland();
 // A system event that tells the watched window was destroyed (it also marks the display lost).
 bool IsWindowDestroyed(const SDL_Event& event);
 

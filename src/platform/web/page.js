@@ -235,7 +235,7 @@ var Module = {
   arguments: (query.get('args') || '').split(/\s+/).filter(Boolean),
   // The program's environment: LANG is the browser's language, as a locale name.
   preRun: [function() {
-    ENV.LANG = (navigator.language || 'C').replace('-', '_') + '.UTF-8';
+    if (typeof ENV === 'object') ENV.LANG = (navigator.language || 'C').replace('-', '_') + '.UTF-8';
   }],
   onModeOpened: layout,
   onLanguage: function(spoken) {
