@@ -11,7 +11,6 @@
 #include "files/regular_file.h"
 #include "files/replacing_file.h"
 #include "platform/path_text.h"
-#include "platform/program_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -62,12 +61,6 @@ bool CopyAsNew(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
-
-ShippedMaps InstalledMaps() {
-    const fs::path programs = platform::ProgramFolder();
-    if (programs.empty()) return {};
-    return {programs.parent_path() / "share" / "cerebrix" / "maps", false};
-}
 
 int OfferStarterMaps(const fs::path& from, const fs::path& to) {
     if (from.empty()) return 0;

@@ -10,7 +10,8 @@ struct ShippedMaps {
     bool withoutHome = false;
 };
 
-// The installed maps: PREFIX/share/cerebrix/maps beside PREFIX/bin (or PREFIX/games).
+// The installed maps: PREFIX/share/cerebrix/maps beside PREFIX/bin (or PREFIX/games); on
+// Windows the maps folder beside the .exe, as the zip unpacks.
 ShippedMaps InstalledMaps();
 
 // The list, in the folder that received them, of the shipped maps already offered there.

@@ -82,8 +82,12 @@ TEST_F(StarterMaps, NoneShippedLeavesTheFolderAlone) {
 TEST_F(StarterMaps, AreFoundBesideTheProgramsFolder) {
     const ShippedMaps installed = InstalledMaps();
     EXPECT_FALSE(installed.withoutHome);
+#ifdef _WIN32
+    EXPECT_EQ(installed.folder, fs::canonical(CEREBRIX_BINARY_DIR) / "maps");
+#else
     EXPECT_EQ(installed.folder,
               fs::canonical(CEREBRIX_BINARY_DIR).parent_path() / "share/cerebrix/maps");
+#endif
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """The Windows window program under wine on a virtual X display: it starts, a click of the
 system pointer marks a cell, Alt+F4 closes it with status 0 and an autosave, and a second start
-restores that game from its autosave with the cell still marked.
+restores that game from its autosave with the cell still marked. Last, the unzipped folder's
+cerebrix.exe --home, started and closed once, has copied every map of its maps folder to
+%APPDATA%\cerebrix.
 
 usage: window_smoke.py BUILD_DIR   (WINEPREFIX and the wine program come from the environment)
 """
+import getpass
+import glob
 import os
 import shutil
 import struct
@@ -73,10 +77,10 @@ class Display:
 
 
 class Program:
-    def __init__(self, display, exe, folder):
+    def __init__(self, display, exe, folder, *arguments):
         env = dict(os.environ, DISPLAY=display.name)
         self.display = display
-        self.process = subprocess.Popen([WINE, exe], cwd=folder, env=env,
+        self.process = subprocess.Popen([WINE, exe, *arguments], cwd=folder, env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         found = display.run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Cerebrix$")
         self.window = found.split()[0]
@@ -110,8 +114,34 @@ class Program:
             return None
 
 
+def starter_maps(display, build, folder):
+    """The failures of the first --home start of the unzipped folder's program."""
+    unzipped = glob.glob(os.path.join(build, "cerebrix-*-win64"))
+    if len(unzipped) != 1 or not os.path.isdir(os.path.join(unzipped[0], "maps")):
+        return ["no unzipped folder with a maps folder in the build"]
+    shipped = sorted(os.listdir(os.path.join(unzipped[0], "maps")))
+    if not shipped:
+        return ["the zip's maps folder is empty"]
+    home = os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", getpass.getuser(),
+                        "AppData", "Roaming", "cerebrix")
+    shutil.rmtree(home, ignore_errors=True)  # the prefix is kept: this start must be the first
+    try:
+        program = Program(display, os.path.join(unzipped[0], "cerebrix.exe"), folder, "--home")
+        status = program.close()
+        failures = [] if status == 0 else [f"closing the --home start: status {status}"]
+        copied = set(os.listdir(home)) if os.path.isdir(home) else set()
+        missing = [name for name in shipped if name not in copied]
+        if missing:
+            failures.append(f"the first --home start did not copy {len(missing)} of "
+                            f"{len(shipped)} starter maps ({missing[0]} first)")
+        return failures
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def main():
-    exe = os.path.join(os.path.abspath(sys.argv[1]), "cerebrix.exe")
+    build = os.path.abspath(sys.argv[1])
+    exe = os.path.join(build, "cerebrix.exe")
     base = tempfile.mkdtemp(prefix="cerebrix-wine-window-")
     folder = os.path.join(base, "run")
     os.mkdir(folder)
@@ -149,6 +179,7 @@ def main():
                 failures.append("the autosave did not restore the game with its marked cell")
             if again.close() != 0:
                 failures.append("closing the restored game: not status 0")
+        failures += starter_maps(display, build, folder)
     finally:
         display.stop()
         shutil.rmtree(base, ignore_errors=True)
