@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/game_settings.h"
+#include "platform/program_arguments.h"
 #include "programs/solve_usage.h"
 #include "puzzle/nonogram_solver.h"
 #include "puzzle/puzzle_file.h"
@@ -195,6 +196,7 @@ bool Report(const std::string& name, std::chrono::seconds limit) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::Utf8Arguments(argc, argv);
     const Arguments arguments = ReadArguments(argc, argv);
     if (arguments.help) {
         Usage(stdout);

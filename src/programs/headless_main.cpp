@@ -12,6 +12,7 @@
 
 #include "platform/environment.h"
 #include "platform/headless/headless.h"
+#include "platform/program_arguments.h"
 #include "shell/program.h"
 
 namespace {
@@ -50,6 +51,7 @@ bool ParseTime(const std::string& text, platform::LocalTime& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::Utf8Arguments(argc, argv);
     std::string scriptPath, shotsDir = ".";
     headless::Setup setup;
     setup.throwOnQuit = false;

@@ -10,7 +10,7 @@ targets="config map game password puzzle_text"
 # The source of each target's reader and the functions of it that the target feeds.
 source_of() {
     case $1 in
-        config) echo "src/files/config_file.cpp LoadConfigFrom|ReadWord|ReadColors|SetOptions|ReadAutosaveName|IsPlainFileName|ReadDefaultSize|VersionAtLeast" ;;
+        config) echo "src/files/config_file.cpp LoadConfigFrom|ReadWord|ReadColors|SetOptions|ReadAutosaveName|IsPlainFileName|SameNameIgnoringCase|IsOwnFile|ReadDefaultSize|VersionAtLeast" ;;
         map) echo "src/puzzle/puzzle_file.cpp ReadMapFrom|4ReadEP8_IO_FILE|PuzzleReader" ;;
         game) echo "src/puzzle/puzzle_file.cpp ReadGameFrom|4ReadEP8_IO_FILE|PuzzleReader" ;;
         password) echo "src/files/password_store.cpp LoadPasswordStore|UnscrambleRecord|ReadFile|ReadFiles|ReadAfterCut|Judge|CompleteStore|GetWord|CheckSum|KeyByte" ;;
