@@ -196,8 +196,10 @@ TEST_F(PuzzleImport, FairFieldsAreSolvedByLineLogic) {
             ASSERT_EQ(field.rows, c.size);
             EXPECT_TRUE(SolvableByLineLogic(CluesOfPicture(field))) << c.size << " " << game;
             const int black = std::accumulate(field.cells.begin(), field.cells.end(), 0);
-            EXPECT_NEAR(black, c.size * c.size * c.percent / 100, c.size * c.size / 100)
-                << c.size << " " << game;
+            // The plain generator's aim, and the slack of one cell in a hundred.
+            const int aimed = c.size * c.size * c.percent / 100;
+            const int slack = c.size * c.size / 100;
+            EXPECT_NEAR(black, aimed, slack) << c.size << " " << game;
         }
     }
 }
