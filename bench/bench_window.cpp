@@ -1,6 +1,6 @@
 // cerebrix-bench-window: start-up, CPU, memory and click latency of the window, beside a peer.
 //
-// cerebrix-bench-window CEREBRIX [PEER]
+// cerebrix-bench-window [--results] CEREBRIX [PEER]
 // starts its own Xvfb (1280 x 1024, no window manager), runs each program in an empty folder
 // and prints five figures for each, then their ratios. The peer (default
 // /usr/games/sgt-pattern) is left out when it is not installed.
@@ -17,10 +17,14 @@
 //    median of 40.
 //  - paces: steps a second of each animation of the game screen, read from the window
 //    (Cerebrix only: the peer has none).
+//  - results: a solved game's results screen (the starter map "heart"), in normal mode and
+//    with slowProcessor: its CPU over 10 s and the fireworks' bursts a second, read from the
+//    window (Cerebrix only; with --results, only these).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -171,6 +176,21 @@ class Screen {
         XTestFakeMotionEvent(d_, DefaultScreen(d_), x, y, CurrentTime);
         XFlush(d_);
     }
+    void Type(const std::string& text) const {
+        for (const char c : text) {
+            const char name[2] = {c, 0};
+            Key(XStringToKeysym(name));
+        }
+    }
+    void Key(KeySym symbol) const {
+        const KeyCode code = XKeysymToKeycode(d_, symbol);
+        XTestFakeKeyEvent(d_, code, True, CurrentTime);
+        XFlush(d_);
+        std::this_thread::sleep_for(30ms);
+        XTestFakeKeyEvent(d_, code, False, CurrentTime);
+        XFlush(d_);
+        std::this_thread::sleep_for(60ms);
+    }
     void Click(unsigned button) const {
         XTestFakeButtonEvent(d_, button, True, CurrentTime);
         XTestFakeButtonEvent(d_, button, False, CurrentTime);
@@ -188,6 +208,9 @@ struct Figures {
     // Steps a second read from the screen: the running pixels under "Stop" and beside the
     // field, new stars of the twinkling background, and changes of the clock's face.
     std::optional<double> stopDotPace, clueDotPace, starPace, clockPace;
+    // The results screen of a solved game, in normal mode and with slowProcessor: CPU and
+    // bursts of the fireworks a second.
+    std::optional<double> resultsCpu, slowResultsCpu, burstPace, slowBurstPace;
 };
 
 // Rows of the window read as fast as they can be, until the picture has stood still for a
@@ -343,6 +366,65 @@ std::optional<double> ChangePace(const Screen& screen, const Rect& area,
     return changes / (MsSince(start) / 1000.0);
 }
 
+// The sky of the results screen at 640 x 480 read every 4 ms for `span`: bursts a second. A
+// burst lights black pixels within about 22 pixels of its point; the pixels newly lit between
+// two readings are gathered in squares of 8, and squares within 4 of each other are one burst.
+// The title and its board in the middle, which each burst draws again, are left out.
+std::optional<double> BurstPace(const Screen& screen, const Rect& place,
+                                std::chrono::milliseconds span) {
+    constexpr int kWidth = 640, kSkyBottom = 256, kBoardLeft = 256, kBoardRight = 384;
+    constexpr int kSquare = 8, kReach = 4;
+    constexpr int kColumns = kWidth / kSquare, kRows = kSkyBottom / kSquare;
+    const Rect sky{place.x, place.y, 2 * kWidth, 2 * kSkyBottom};
+    auto read = [&] {
+        std::vector<uint32_t> all = screen.Grab(sky);
+        std::vector<uint8_t> lit(static_cast<size_t>(kWidth) * kSkyBottom);
+        if (all.size() != static_cast<size_t>(sky.w) * sky.h) return lit;
+        for (int y = 0; y < kSkyBottom; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                lit[static_cast<size_t>(y) * kWidth + x] =
+                    all[static_cast<size_t>(2 * y) * sky.w + 2 * x] != 0;
+        return lit;
+    };
+    std::vector<uint8_t> last = read();
+    long bursts = 0;
+    const auto start = Clock::now();
+    while (Clock::now() - start < span) {
+        std::this_thread::sleep_for(4ms);
+        std::vector<uint8_t> now = read();
+        std::vector<int> squares(static_cast<size_t>(kColumns) * kRows, 0);
+        for (int y = 0; y < kSkyBottom; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const size_t i = static_cast<size_t>(y) * kWidth + x;
+                if (x >= kBoardLeft && x < kBoardRight) continue;
+                if (now[i] && !last[i]) squares[(y / kSquare) * kColumns + x / kSquare] = 1;
+            }
+        // Each group of squares is flooded once; its first square counts a burst.
+        for (int first = 0; first < kColumns * kRows; ++first) {
+            if (squares[first] != 1) continue;
+            ++bursts;
+            std::vector<int> todo{first};
+            squares[first] = 2;
+            while (!todo.empty()) {
+                const int at = todo.back();
+                todo.pop_back();
+                const int ax = at % kColumns, ay = at / kColumns;
+                for (int y = std::max(0, ay - kReach); y <= std::min(kRows - 1, ay + kReach); ++y)
+                    for (int x = std::max(0, ax - kReach); x <= std::min(kColumns - 1, ax + kReach);
+                         ++x) {
+                        int& square = squares[y * kColumns + x];
+                        if (square == 1) {
+                            square = 2;
+                            todo.push_back(y * kColumns + x);
+                        }
+                    }
+            }
+        }
+        last = std::move(now);
+    }
+    return bursts / (MsSince(start) / 1000.0);
+}
+
 fs::path EmptyFolder(const std::string& name) {
     fs::path folder = fs::temp_directory_path() /
                       ("cerebrix-bench-window-" + std::to_string(getpid()) + "-" + name);
@@ -363,9 +445,84 @@ void WriteAnimatedConfig(const fs::path& folder, bool indicateMoves = true) {
     std::ofstream(folder / "DEFAULT.CFG", std::ios::binary) << config;
 }
 
-Figures MeasureCerebrix(Display* d, const std::string& display, const std::string& program) {
+// The starter map "heart" (5 x 5): its picture, row after row, '#' black.
+constexpr const char* kHeart[] = {".#.#.", "#####", "#####", ".###.", "..#.."};
+
+// Load, Map, "heart", then every cell marked right (black with the left button, white with the
+// right) and "End": the results screen of a solved game, its fireworks running. Each step is
+// given time to be drawn; the pointer then rests off the sky.
+bool ReachResults(const Screen& screen, const Rect& place) {
+    // Mode pixels at 640 x 480: Load in the menu; the grid corner of a 5 x 5 field and "End".
+    constexpr int kLoadX = 134, kLoadY = 95, kGridX = 293, kGridY = 204, kCell = 18;
+    constexpr int kEndX = 265, kEndY = 188;
+    auto click = [&](int x, int y, unsigned button) {
+        screen.MoveTo(place.x + 2 * x, place.y + 2 * y);
+        std::this_thread::sleep_for(100ms);
+        screen.Click(button);
+        std::this_thread::sleep_for(200ms);
+    };
+    click(kLoadX, kLoadY, 1);
+    screen.Key(XK_Return);  // a map
+    std::this_thread::sleep_for(300ms);
+    screen.Type("heart");
+    screen.Key(XK_Return);
+    std::this_thread::sleep_for(500ms);
+    screen.Key(XK_Return);  // "Loaded"
+    std::this_thread::sleep_for(500ms);
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column)
+            click(kGridX + kCell * column + 9, kGridY + kCell * row + 9,
+                  kHeart[row][column] == '#' ? 1 : 3);
+    click(kEndX, kEndY, 1);
+    screen.MoveTo(place.x + place.w - 20, place.y + place.h - 20);
+    std::this_thread::sleep_for(1500ms);
+    // The results screen is black behind its fireworks; the game screen is not.
+    return screen.Pixel(place.x + 2 * 600, place.y + 2 * 150) == 0;
+}
+
+// Options 0x5CD: as the animated configuration, without the notice of a full field; with
+// `slow`, slowProcessor (0x5CF).
+void WriteResultsConfig(const fs::path& folder, bool slow) {
+    WriteAnimatedConfig(folder);
+    std::string config;
+    {
+        std::ifstream in(folder / "DEFAULT.CFG", std::ios::binary);
+        config.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    config[5] = slow ? '\xcf' : '\xcd';
+    std::ofstream(folder / "DEFAULT.CFG", std::ios::binary) << config;
+}
+
+// The results screen's CPU over 10 s and the bursts a second over 10 s.
+void MeasureResults(const Screen& screen, const std::string& display, const std::string& program,
+                    bool slow, std::optional<double>& cpu, std::optional<double>& pace) {
+    const fs::path folder = EmptyFolder(slow ? "cerebrix-results-slow" : "cerebrix-results");
+    WriteResultsConfig(folder, slow);
+    std::error_code error;
+    fs::copy_file(fs::path(CEREBRIX_BINARY_DIR) / "maps" / "heart.map", folder / "heart.map",
+                  error);
+    if (error) return;
+    const auto start = Clock::now();
+    support::Child p = Start(program, folder, display);
+    Rect place;
+    if (!FirstSettledFrame(screen, p.Pid(), start, place) || !ReachResults(screen, place)) {
+        fs::remove_all(folder);
+        return;
+    }
+    cpu = CpuShare(p.Pid(), 10s);
+    pace = BurstPace(screen, place, 10s);
+    fs::remove_all(folder);
+}
+
+Figures MeasureCerebrix(Display* d, const std::string& display, const std::string& program,
+                        bool resultsOnly) {
     const Screen screen(d);
     Figures f;
+    if (resultsOnly) {
+        MeasureResults(screen, display, program, false, f.resultsCpu, f.burstPace);
+        MeasureResults(screen, display, program, true, f.slowResultsCpu, f.slowBurstPace);
+        return f;
+    }
     // Mode pixels of the 640 x 480 menu and editor, at twice the size in the window.
     constexpr int kNewPlayingX = 320, kNewPlayingY = 150, kCreateX = 90, kCreateY = 390;
     constexpr int kCellX = 270 + 18 * 2, kCellY = 169 + 18 * 2;
@@ -433,6 +590,8 @@ Figures MeasureCerebrix(Display* d, const std::string& display, const std::strin
         if (std::atol(hwm.c_str()) > std::atol(f.hwm.c_str())) f.hwm = hwm;
         fs::remove_all(folder);
     }
+    MeasureResults(screen, display, program, false, f.resultsCpu, f.burstPace);
+    MeasureResults(screen, display, program, true, f.slowResultsCpu, f.slowBurstPace);
     return f;
 }
 
@@ -474,8 +633,13 @@ std::string Ratio(const std::optional<double>& ours, const std::optional<double>
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool resultsOnly = argc > 1 && std::string(argv[1]) == "--results";
+    if (resultsOnly) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s CEREBRIX [PEER]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--results] CEREBRIX [PEER]\n", argv[0]);
         return 2;
     }
     const std::string program = fs::absolute(argv[1]).string();
@@ -492,8 +656,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cerebrix-bench-window: no display with XTest\n");
         return 1;
     }
-    const Figures ours = MeasureCerebrix(d, server.Name(), program);
-    const bool havePeer = access(peer.c_str(), X_OK) == 0;
+    const Figures ours = MeasureCerebrix(d, server.Name(), program, resultsOnly);
+    const bool havePeer = !resultsOnly && access(peer.c_str(), X_OK) == 0;
     const Figures theirs = havePeer ? MeasurePeer(d, server.Name(), peer) : Figures{};
     XCloseDisplay(d);
 
@@ -525,14 +689,21 @@ int main(int argc, char** argv) {
     std::printf("| left and right in turn on a cell (the editor), median of 40 | %s | %s | %s |\n",
                 Show(theirs.clickMs, "%.1f ms").c_str(), Show(ours.clickMs, "%.1f ms").c_str(),
                 Ratio(ours.clickMs, theirs.clickMs).c_str());
+    std::printf("| CPU on the results screen (fireworks), 10 s | - | %s | - |\n",
+                Show(ours.resultsCpu, "%.2f %%").c_str());
+    std::printf("| CPU on the results screen with slowProcessor, 10 s | - | %s | - |\n",
+                Show(ours.slowResultsCpu, "%.2f %%").c_str());
     const struct {
         const char* what;
         const std::optional<double>& pace;
     } paces[] = {{"running pixel under Stop, steps a second", ours.stopDotPace},
                  {"running pixel beside the field, steps a second", ours.clueDotPace},
                  {"twinkling background, new stars a second in the top band", ours.starPace},
-                 {"clock, changes of its face a second", ours.clockPace}};
+                 {"clock, changes of its face a second", ours.clockPace},
+                 {"fireworks of the results screen, bursts a second", ours.burstPace},
+                 {"fireworks with slowProcessor, bursts a second", ours.slowBurstPace}};
     for (const auto& row : paces)
         std::printf("| %s | - | %s | - |\n", row.what, Show(row.pace, "%.1f").c_str());
-    return ours.startMs && ours.clickMs ? 0 : 1;
+    if (resultsOnly) return ours.resultsCpu && ours.slowResultsCpu ? 0 : 1;
+    return ours.startMs && ours.clickMs && ours.resultsCpu && ours.slowResultsCpu ? 0 : 1;
 }

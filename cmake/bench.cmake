@@ -15,4 +15,5 @@ if(X11_FOUND AND X11_XTest_FOUND)
   add_executable(cerebrix-bench-window bench/bench_window.cpp)
   target_link_libraries(cerebrix-bench-window PRIVATE cerebrix_flags cerebrix_test_support X11::X11
                         X11::Xtst)
+  target_compile_definitions(cerebrix-bench-window PRIVATE CEREBRIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endif()

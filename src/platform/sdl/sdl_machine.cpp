@@ -37,7 +37,7 @@ constexpr uint16_t kEscapeKey = 0x011B;
 constexpr int kFallbackRefreshHz = 60;
 // Back-to-back passes: at most this many a millisecond, so such a loop takes a small part of a
 // core however fast the machine is.
-constexpr int kBackToBackPerMs = 40;
+constexpr int kBackToBackPerMs = 20;
 
 struct Window {
     bool videoReady = false;

@@ -29,7 +29,7 @@ constexpr double kPresentEveryMs = 1000.0 / 60;
 constexpr double kLongestBusyMs = 50;
 // A loop with nothing to advance sleeps until input, waking this often to look anyway.
 constexpr int kInputOnlyWakeMs = 1000;
-constexpr int kBackToBackPerMs = 40;
+constexpr int kBackToBackPerMs = 20;
 
 struct Page {
     ChangedRects changes;
