@@ -11,29 +11,14 @@
 #include <cstdio>
 #include <random>
 
+#include "files/replace_seam.h"
+
 namespace {
 
 constexpr int kNameAttempts = 100;
 constexpr int kSuffixLength = 6;
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as a plainly opened file gets
 constexpr mode_t kPermissionBits = 07777;
-
-bool syncing = true;
-ReplaceStep injectedStep = ReplaceStep::None;
-int injectedCountdown = 0;
-ReplaceFault injectedFault = ReplaceFault::Fail;
-
-// True when the test seam says this run of `step` fails.
-bool Injected(ReplaceStep step) {
-    if (step != injectedStep || --injectedCountdown > 0) return false;
-    if (injectedFault == ReplaceFault::FailOnward) return true;
-    injectedStep = ReplaceStep::None;
-    if (injectedFault == ReplaceFault::Stop) {
-        std::raise(SIGSTOP);
-        return false;
-    }
-    return true;
-}
 
 std::string FolderOf(const std::string& fileName) {
     const std::size_t slash = fileName.rfind('/');
@@ -65,7 +50,7 @@ int CreateUnique(const std::string& folder, std::string& name) {
 }
 
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-    if (Injected(ReplaceStep::Write)) return false;
+    if (ReplaceStepInjected(ReplaceStep::Write)) return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -79,7 +64,7 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
 // The rename itself is only lasting once the folder is on disk too; a folder that cannot be
 // flushed (some file systems refuse) is no failure of the save.
 void SyncFolder(const std::string& folder) {
-    if (!syncing) return;
+    if (!ReplaceSyncOn()) return;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -88,14 +73,8 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-void SyncReplacedFiles(bool on) {
-    syncing = on;
-}
-
-void InjectReplaceFailure(ReplaceStep step, int occurrence, ReplaceFault fault) {
-    injectedStep = step;
-    injectedCountdown = occurrence;
-    injectedFault = fault;
+void StopForReplaceTest() {
+    std::raise(SIGSTOP);
 }
 
 // The old program wrote NAME.tmp: too long a name for a 252-byte target, and a user's file or
@@ -137,44 +116,21 @@ ReplacingFile::~ReplacingFile() {
     if (!temporary.empty()) ::unlink(temporary.c_str());
 }
 
-void ReplacingFile::PutByte(uint8_t byte) {
-    if (!failed) bytes.push_back(byte);
-}
-
-void ReplacingFile::PutWord(int16_t word) {
-    const auto bits = static_cast<uint16_t>(word);
-    PutByte(static_cast<uint8_t>(bits & 0xFF));
-    PutByte(static_cast<uint8_t>(bits >> 8));
-}
-
-void ReplacingFile::PutBytes(const void* data, std::size_t count) {
-    const auto* first = static_cast<const uint8_t*>(data);
-    if (!failed && count > 0) bytes.insert(bytes.end(), first, first + count);
-}
-
 bool ReplacingFile::Finish() {
     if (failed || descriptor < 0) return false;
     bool ok = WriteAll(descriptor, bytes);
-    ok = ok && !Injected(ReplaceStep::Flush) && (!syncing || ::fsync(descriptor) == 0);
-    const bool closed = ::close(descriptor) == 0 && !Injected(ReplaceStep::Close);
+    ok = ok && !ReplaceStepInjected(ReplaceStep::Flush) &&
+         (!ReplaceSyncOn() || ::fsync(descriptor) == 0);
+    const bool closed = ::close(descriptor) == 0 && !ReplaceStepInjected(ReplaceStep::Close);
     descriptor = -1;
     failed = !(ok && closed);
     finished = !failed;
     return finished;
 }
 
-bool ReplacingFile::Rename() {
-    if (!finished || !MoveIntoPlace(temporary, target)) return false;
-    temporary.clear();
-    return true;
-}
-
-bool ReplacingFile::Commit() {
-    return Finish() && Rename();
-}
-
 bool MoveIntoPlace(const std::string& from, const std::string& to) {
-    if (Injected(ReplaceStep::Rename) || std::rename(from.c_str(), to.c_str()) != 0) return false;
+    if (ReplaceStepInjected(ReplaceStep::Rename) || std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
     SyncFolder(FolderOf(to));
     return true;
 }

@@ -11,29 +11,13 @@
 #include <functional>
 #include <random>
 
+#include "files/replace_seam.h"
 #include "platform/utf16.h"
 
 namespace {
 
 constexpr int kNameAttempts = 100;
 constexpr int kSuffixLength = 6;
-
-bool syncing = true;
-ReplaceStep injectedStep = ReplaceStep::None;
-int injectedCountdown = 0;
-ReplaceFault injectedFault = ReplaceFault::Fail;
-
-bool Injected(ReplaceStep step) {
-    if (step != injectedStep || --injectedCountdown > 0) return false;
-    if (injectedFault == ReplaceFault::FailOnward) return true;
-    injectedStep = ReplaceStep::None;
-    if (injectedFault == ReplaceFault::Stop) {
-        // Windows has no SIGSTOP: the thread waits here for the test to end the process.
-        ::SuspendThread(::GetCurrentThread());
-        return false;
-    }
-    return true;
-}
 
 std::string FolderOf(const std::string& fileName) {
     const std::size_t slash = fileName.find_last_of("/\\");
@@ -67,7 +51,7 @@ int CreateUnique(const std::string& folder, std::string& name) {
 }
 
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-    if (Injected(ReplaceStep::Write)) return false;
+    if (ReplaceStepInjected(ReplaceStep::Write)) return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, 1U << 30);
@@ -80,7 +64,7 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
 
 // Replaces `target` in one step that reaches the disk before it returns.
 bool MoveOver(const std::string& from, const std::string& target) {
-    const DWORD flags = MOVEFILE_REPLACE_EXISTING | (syncing ? MOVEFILE_WRITE_THROUGH : 0);
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | (ReplaceSyncOn() ? MOVEFILE_WRITE_THROUGH : 0);
     return ::MoveFileExW(platform::Utf16(from).c_str(), platform::Utf16(target).c_str(), flags) !=
            0;
 }
@@ -91,14 +75,9 @@ void Remove(const std::string& name) {
 
 }  // namespace
 
-void SyncReplacedFiles(bool on) {
-    syncing = on;
-}
-
-void InjectReplaceFailure(ReplaceStep step, int occurrence, ReplaceFault fault) {
-    injectedStep = step;
-    injectedCountdown = occurrence;
-    injectedFault = fault;
+// Windows has no SIGSTOP: the thread waits here for the test to end the process.
+void StopForReplaceTest() {
+    ::SuspendThread(::GetCurrentThread());
 }
 
 // A new file gets the folder's inherited permissions, as a plainly created one does there.
@@ -127,45 +106,21 @@ ReplacingFile::~ReplacingFile() {
     if (!temporary.empty()) Remove(temporary);
 }
 
-void ReplacingFile::PutByte(uint8_t byte) {
-    if (!failed) bytes.push_back(byte);
-}
-
-void ReplacingFile::PutWord(int16_t word) {
-    const auto bits = static_cast<uint16_t>(word);
-    PutByte(static_cast<uint8_t>(bits & 0xFF));
-    PutByte(static_cast<uint8_t>(bits >> 8));
-}
-
-void ReplacingFile::PutBytes(const void* data, std::size_t count) {
-    const auto* first = static_cast<const uint8_t*>(data);
-    if (!failed && count > 0) bytes.insert(bytes.end(), first, first + count);
-}
-
 bool ReplacingFile::Finish() {
     if (failed || descriptor < 0) return false;
     bool ok = WriteAll(descriptor, bytes);
     // _commit is FlushFileBuffers on the file's handle.
-    ok = ok && !Injected(ReplaceStep::Flush) && (!syncing || ::_commit(descriptor) == 0);
-    const bool closed = ::_close(descriptor) == 0 && !Injected(ReplaceStep::Close);
+    ok = ok && !ReplaceStepInjected(ReplaceStep::Flush) &&
+         (!ReplaceSyncOn() || ::_commit(descriptor) == 0);
+    const bool closed = ::_close(descriptor) == 0 && !ReplaceStepInjected(ReplaceStep::Close);
     descriptor = -1;
     failed = !(ok && closed);
     finished = !failed;
     return finished;
 }
 
-bool ReplacingFile::Rename() {
-    if (!finished || !MoveIntoPlace(temporary, target)) return false;
-    temporary.clear();
-    return true;
-}
-
-bool ReplacingFile::Commit() {
-    return Finish() && Rename();
-}
-
 bool MoveIntoPlace(const std::string& from, const std::string& to) {
-    return !Injected(ReplaceStep::Rename) && MoveOver(from, to);
+    return !ReplaceStepInjected(ReplaceStep::Rename) && MoveOver(from, to);
 }
 
 // Windows locks files, not folders: a mutex named after the folder's full path stands for it,
