@@ -16,6 +16,9 @@ export WINEPREFIX="$build/wine"
 export WINEDEBUG=-all,err+module
 # No Mono or Gecko installer: nothing here uses them, and they would be downloaded.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine writes file names in the character set of LC_CTYPE: without a UTF-8 one (a fresh system
+# sets no locale) a Russian name is not written as UTF-8. The language variables stay as they are.
+export LC_CTYPE=C.UTF-8
 wineserver=$(dirname "$(readlink -f "$WINE")")/wineserver
 
 # The prefix takes some 20 s to make, so it is kept in the build tree. Without a window manager
