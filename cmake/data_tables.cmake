@@ -13,6 +13,9 @@ function(cerebrix_font_tables fontgen out_dir)
     DEPENDS ${fontgen} ${_sheets}
     COMMENT "Generating the font tables"
     VERBATIM)
+  # One target makes the file: each target that lists it depends on this one, so two never run
+  # the generator side by side.
+  add_custom_target(font_tables DEPENDS ${out_dir}/font_tables.cpp)
 endfunction()
 
 # The built-in pictures, cursor shapes and message icons: OUT_DIR/builtin_data.cpp.
@@ -27,4 +30,5 @@ function(cerebrix_picture_tables picgen out_dir)
     DEPENDS ${picgen} ${_art}
     COMMENT "Generating the built-in pictures"
     VERBATIM)
+  add_custom_target(picture_tables DEPENDS ${out_dir}/builtin_data.cpp)
 endfunction()

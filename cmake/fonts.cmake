@@ -5,3 +5,4 @@ target_link_libraries(fontgen PRIVATE cerebrix_flags)
 
 cerebrix_font_tables(fontgen ${GENERATED_DIR})
 target_sources(cerebrix_graphics PRIVATE ${GENERATED_DIR}/font_tables.cpp)
+add_dependencies(cerebrix_graphics font_tables)

@@ -7,10 +7,12 @@ target_link_libraries(picgen PRIVATE cerebrix_flags)
 
 cerebrix_picture_tables(picgen ${GENERATED_DIR})
 target_sources(cerebrix_graphics PRIVATE ${GENERATED_DIR}/builtin_data.cpp)
+add_dependencies(cerebrix_graphics picture_tables)
 
 if(PNG_FOUND)
   add_executable(contact_sheet tools/developer/contact_sheet.cpp ${GENERATED_DIR}/builtin_data.cpp)
   target_include_directories(contact_sheet PRIVATE src)
+  add_dependencies(contact_sheet picture_tables)
   target_link_libraries(contact_sheet PRIVATE cerebrix_flags cerebrix_platform PNG::PNG)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/contact_sheet.png
