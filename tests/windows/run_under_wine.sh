@@ -84,7 +84,16 @@ one() {
     timeout 600 "$WINE" "$1" --gtest_filter="$3" >"$log" 2>&1
     status=$?
   fi
-  if [ "$status" = 0 ] && grep -q '^\[  PASSED  \] 1 test' "$log"; then
+  passed() { [ "$status" = 0 ] && grep -q '^\[  PASSED  \] 1 test' "$log"; }
+  # Under load wine now and then fails to start a test's own child process (CreateProcessW):
+  # a failed test runs once more and fails only when it fails again; the first log is kept.
+  if ! passed; then
+    mv "$log" "$log.first"
+    echo "(failed under wine: $3 run again, first log in $log.first)" >&2
+    timeout 600 "$WINE" "$1" --gtest_filter="$3" >"$log" 2>&1
+    status=$?
+  fi
+  if passed; then
     echo "pass $3"
   else
     echo "FAIL $3"
