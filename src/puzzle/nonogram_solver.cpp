@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "puzzle/learning_search.h"
 #include "puzzle/line_propagation.h"
 
 namespace {
@@ -167,17 +168,14 @@ SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds 
         report.solution = PictureOf(cells, clues.columns, clues.rows);
         return report;
     }
-    solver.Search(std::move(cells));
-    if (solver.solutionsFound > 0) {
-        report.solution = PictureOf(solver.first, clues.columns, clues.rows);
-    }
-    if (solver.solutionsFound >= 2) {
+    const LearningCount count = CountByLearning(clues, cells, Clock::now() + timeLimit);
+    if (count.solutions > 0) report.solution = PictureOf(count.first, clues.columns, clues.rows);
+    if (count.solutions >= 2) {
         report.outcome = SolveOutcome::Several;
-    } else if (solver.gaveUp) {
+    } else if (count.gaveUp) {
         report.outcome = SolveOutcome::GaveUp;
     } else {
-        report.outcome =
-            solver.solutionsFound == 1 ? SolveOutcome::Unique : SolveOutcome::NoSolution;
+        report.outcome = count.solutions == 1 ? SolveOutcome::Unique : SolveOutcome::NoSolution;
     }
     return report;
 }

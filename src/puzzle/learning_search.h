@@ -1,0 +1,18 @@
+// The search that learns from its conflicts: every line's clue as clauses over the cells, a
+// clause search for a solution, then for one that differs from it.
+#pragma once
+
+#include <chrono>
+
+#include "puzzle/line_propagation.h"
+#include "puzzle/nonogram_solver.h"
+
+struct LearningCount {
+    int solutions = 0;  // 0, 1 or 2 (at least two)
+    bool gaveUp = false;
+    FieldCells first;   // the first solution found
+};
+
+// Counts the solutions that agree with the narrowed cells, up to two, until the deadline.
+LearningCount CountByLearning(const NonogramClues& clues, const FieldCells& cells,
+                              std::chrono::steady_clock::time_point deadline);
