@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -37,7 +36,7 @@ int ClauseSolver::AddVariable() {
     watches.emplace_back();
     watches.emplace_back();
     assigned.push_back(kUnassigned);
-    saved.push_back(0);
+    saved.push_back(1);  // black first: it decides more of a line than white
     decidable.push_back(0);
     levelOf.push_back(0);
     reasonOf.push_back(kNoReason);
@@ -145,7 +144,6 @@ uint32_t ClauseSolver::PropagateClauses() {
     uint32_t conflict = kNoReason;
     while (propagated < trail.size()) {
         const Literal p = trail[propagated++];
-        ++props;
         const Literal falseLiteral = Not(p);
         std::vector<Watcher>& list = watches[p];
         Watcher* read = list.data();
@@ -257,7 +255,8 @@ void ClauseSolver::Analyse(uint32_t conflict, std::vector<Literal>& learnt, int&
     // Drop literals implied by the others.
     toClear.assign(learnt.begin(), learnt.end());
     uint32_t levels = 0;
-    for (size_t i = 1; i < learnt.size(); ++i) levels |= 1u << (levelOf[VariableOf(learnt[i])] & 31);
+    for (size_t i = 1; i < learnt.size(); ++i)
+        levels |= 1u << (levelOf[VariableOf(learnt[i])] & 31);
     size_t kept = 1;
     for (size_t i = 1; i < learnt.size(); ++i) {
         const int v = VariableOf(learnt[i]);
@@ -299,8 +298,11 @@ bool ClauseSolver::Redundant(Literal literal, uint32_t levels) {
         for (size_t k = 0; k < literals.size(); ++k) {
             const int u = VariableOf(literals[k]);
             if (u == v || seen[u] || levelOf[u] == 0) continue;
-            static const bool noMin = std::getenv("CX_NOMIN") != nullptr;
-            if (reasonOf[u] != kNoReason && !(noMin && reasonOf[u] == kTheoryReason) && (levels >> (levelOf[u] & 31) & 1) != 0) {
+            // A theory's literal is kept rather than explained: explaining costs more than the
+            // shorter clause gains.
+            const uint32_t reason = reasonOf[u];
+            if (reason != kNoReason && reason != kTheoryReason &&
+                (levels >> (levelOf[u] & 31) & 1) != 0) {
                 seen[u] = 1;
                 analyseStack.push_back(literals[k]);
                 toClear.push_back(literals[k]);
@@ -317,6 +319,7 @@ bool ClauseSolver::Redundant(Literal literal, uint32_t levels) {
 void ClauseSolver::Backtrack(int level) {
     if (Level() <= level) return;
     const size_t start = static_cast<size_t>(levelStarts[level]);
+    if (theory != nullptr) theory->Backtracking(trail, start);
     for (size_t i = trail.size(); i-- > start;) {
         const int v = VariableOf(trail[i]);
         saved[v] = assigned[v];
@@ -327,7 +330,6 @@ void ClauseSolver::Backtrack(int level) {
     }
     trail.resize(start);
     propagated = start;
-    if (theory != nullptr) theory->Backtracked(start);
     levelStarts.resize(level);
 }
 
@@ -377,8 +379,8 @@ void ClauseSolver::Rebuild(const std::vector<uint32_t>& keep) {
     for (Literal literal : trail) {
         uint32_t& reason = reasonOf[VariableOf(literal)];
         if (reason == kNoReason || reason == kTheoryReason) continue;
-        const auto it = std::lower_bound(moved.begin(), moved.end(),
-                                         std::pair<uint32_t, uint32_t>{reason, 0});
+        const auto it =
+            std::lower_bound(moved.begin(), moved.end(), std::pair<uint32_t, uint32_t>{reason, 0});
         // A reason is the problem's or a kept clause: every one was moved.
         reason = it->second;
     }
@@ -390,6 +392,7 @@ void ClauseSolver::Rebuild(const std::vector<uint32_t>& keep) {
 
 ClauseAnswer ClauseSolver::Solve(Clock::time_point deadline) {
     if (contradictory) return ClauseAnswer::Unsatisfiable;
+    if (Clock::now() >= deadline) return ClauseAnswer::OutOfTime;
     Backtrack(0);
     if (Propagate() != kNoReason) {
         contradictory = true;
@@ -440,7 +443,6 @@ ClauseAnswer ClauseSolver::Solve(Clock::time_point deadline) {
             model.assign(assigned.begin(), assigned.end());
             return ClauseAnswer::Satisfiable;
         }
-        ++decisions;
         levelStarts.push_back(static_cast<int>(trail.size()));
         Enqueue(next, kNoReason);
     }

@@ -37,8 +37,8 @@ class ClauseTheory {
     // A clause that implied `literal` from literals false before it: the literal first.
     virtual void Explain(const ClauseSolver& solver, Literal literal,
                          std::vector<Literal>& clause) = 0;
-    // The trail was cut back to `size` literals.
-    virtual void Backtracked(size_t size) = 0;
+    // The trail is about to be cut back to its first `size` literals.
+    virtual void Backtracking(const std::vector<Literal>& trail, size_t size) = 0;
 };
 
 class ClauseSolver {
@@ -67,8 +67,6 @@ class ClauseSolver {
     bool ModelValue(int variable) const { return model[variable] != 0; }
     // Whether the variable is fixed at the root, and to what.
     bool FixedAtRoot(int variable) const;
-
-    long conflicts = 0, props = 0, decisions = 0;
 
   private:
     struct Watcher {
@@ -142,6 +140,7 @@ class ClauseSolver {
     std::vector<uint32_t> levelStamp;
     uint32_t stamp = 0;
     std::vector<int8_t> model;
+    long conflicts = 0;
     long nextReduce = 4000;
     int reductions = 0;
 };

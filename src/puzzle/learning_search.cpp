@@ -1,79 +1,47 @@
-// The learning search: one variable per cell (true black) on which it branches, the lines'
-// state variables following from them; a second solution must differ in an open cell.
+// The learning search: one variable per cell (true black), the lines a theory over them; a
+// second solution must differ from the first in a cell line logic left open.
 #include "puzzle/learning_search.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <span>
 #include <vector>
 
 #include "puzzle/clause_solver.h"
-#include "puzzle/line_clauses.h"
 #include "puzzle/line_theory.h"
 
 LearningCount CountByLearning(const NonogramClues& clues, const FieldCells& cells,
                               std::chrono::steady_clock::time_point deadline) {
     LearningCount count;
-    const int columns = clues.columns;
-    const int rows = clues.rows;
     ClauseSolver solver;
+    // Cell i is variable i, as the theory reads them; all are made before the theory runs.
+    for (size_t i = 0; i < cells.size(); ++i) solver.AddVariable();
     LineTheory theory(clues);
-    const bool lazy = std::getenv("CX_CLAUSES") == nullptr;
-    std::vector<int> cellVariable(cells.size());
+    solver.SetTheory(&theory);
     bool sound = true;
     for (size_t i = 0; i < cells.size(); ++i) {
-        cellVariable[i] = solver.AddVariable();
+        const int cell = static_cast<int>(i);
         if (cells[i] == kUnknownCell) {
-            solver.Decidable(cellVariable[i]);
+            solver.Decidable(cell);
         } else {
-            const Literal known = cells[i] == kMayBeBlack ? Positive(cellVariable[i])
-                                                          : Negative(cellVariable[i]);
-            sound = sound && solver.AddClause({known});
+            sound = sound &&
+                    solver.AddClause({cells[i] == kMayBeBlack ? Positive(cell) : Negative(cell)});
         }
-    }
-    std::vector<CellOptions> line;
-    std::vector<int> lineVariables;
-    auto addLine = [&](const ClueLine& clue, int length, auto cellAt) {
-        line.resize(length);
-        lineVariables.resize(length);
-        bool open = false;
-        for (int i = 0; i < length; ++i) {
-            const int cell = cellAt(i);
-            line[i] = cells[cell];
-            lineVariables[i] = cellVariable[cell];
-            open = open || line[i] == kUnknownCell;
-        }
-        // A decided line holds already: line logic checked it.
-        if (open && !lazy) sound = sound && AddLineClauses(solver, clue, line, lineVariables);
-    };
-    for (int row = 0; row < rows && sound; ++row) {
-        addLine(clues.rowClues[row], columns, [&](int i) { return row * columns + i; });
-    }
-    for (int column = 0; column < columns && sound; ++column) {
-        addLine(clues.columnClues[column], rows, [&](int i) { return i * columns + column; });
     }
     if (!sound) return count;
-    if (lazy) solver.SetTheory(&theory);
 
-    while (count.solutions < 2) {
+    while (true) {
         const ClauseAnswer answer = solver.Solve(deadline);
-        if (std::getenv("CX_TRACE")) std::fprintf(stderr, "answer %d after %ld conflicts %ld props %ld decisions %zu vars\n", static_cast<int>(answer), solver.conflicts, solver.props, solver.decisions, cellVariable.size());
         if (answer == ClauseAnswer::OutOfTime) {
             count.gaveUp = true;
             return count;
         }
-        if (answer == ClauseAnswer::Unsatisfiable) return count;
-        if (++count.solutions == 2) break;
+        if (answer == ClauseAnswer::Unsatisfiable || ++count.solutions == 2) return count;
         std::vector<Literal> differ;
         count.first = cells;
         for (size_t i = 0; i < cells.size(); ++i) {
-            const bool black = solver.ModelValue(cellVariable[i]);
+            const int cell = static_cast<int>(i);
+            const bool black = solver.ModelValue(cell);
             count.first[i] = black ? kMayBeBlack : kMayBeWhite;
-            if (cells[i] == kUnknownCell) {
-                differ.push_back(black ? Negative(cellVariable[i]) : Positive(cellVariable[i]));
-            }
+            if (cells[i] == kUnknownCell) differ.push_back(black ? Negative(cell) : Positive(cell));
         }
-        if (!solver.AddClause(differ)) break;
+        if (!solver.AddClause(differ)) return count;
     }
-    return count;
 }

@@ -1,5 +1,5 @@
-// The search that learns from its conflicts: every line's clue as clauses over the cells, a
-// clause search for a solution, then for one that differs from it.
+// The search that learns from its conflicts: the lines bind the cells as a theory of a clause
+// search, which looks for a solution, then for one that differs from it.
 #pragma once
 
 #include <chrono>
@@ -10,7 +10,7 @@
 struct LearningCount {
     int solutions = 0;  // 0, 1 or 2 (at least two)
     bool gaveUp = false;
-    FieldCells first;   // the first solution found
+    FieldCells first;  // the first solution found
 };
 
 // Counts the solutions that agree with the narrowed cells, up to two, until the deadline.

@@ -17,7 +17,7 @@ class LineTheory : public ClauseTheory {
     bool Propagate(ClauseSolver& solver, std::vector<Literal>& conflict) override;
     void Explain(const ClauseSolver& solver, Literal literal,
                  std::vector<Literal>& clause) override;
-    void Backtracked(size_t size) override;
+    void Backtracking(const std::vector<Literal>& trail, size_t size) override;
 
   private:
     struct Line {
@@ -26,6 +26,7 @@ class LineTheory : public ClauseTheory {
     };
     // The line's cells as the solver has them, those set at or after `before` left open.
     void Read(const ClauseSolver& solver, const Line& line, int before);
+    void ReadNow(const Line& line);  // as the trail has them now
     void Shrink(const ClueLine& clue, int keep, CellOptions forced);
     void Mark(int line);
 
@@ -33,10 +34,11 @@ class LineTheory : public ClauseTheory {
     std::vector<Line> lines;  // the rows, then the columns
     std::vector<uint8_t> queued;
     std::vector<int> queue;
-    size_t read = 0;  // the trail up to here has marked its lines
+    size_t read = 0;                     // the trail up to here has marked its lines
     std::vector<int> lineOf, inputsEnd;  // by cell implied: its line, the trail it was read from
     LineSolver solver;
     LineFit fit;
+    std::vector<CellOptions> field;  // the cells as the trail read so far has them
     std::vector<CellOptions> cells, trial;
-    std::vector<int> order;
+    std::vector<int> order, positions;
 };
