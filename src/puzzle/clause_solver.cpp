@@ -426,7 +426,7 @@ ClauseAnswer ClauseSolver::Solve(Clock::time_point deadline) {
             }
             bumpBy *= kActivityDecay;
             clauseBumpBy *= kClauseDecay;
-            if ((conflicts & 255) == 0 && Clock::now() >= deadline) return ClauseAnswer::OutOfTime;
+            if ((conflicts & 63) == 0 && Clock::now() >= deadline) return ClauseAnswer::OutOfTime;
             continue;
         }
         if (budget <= 0) {
@@ -437,7 +437,7 @@ ClauseAnswer ClauseSolver::Solve(Clock::time_point deadline) {
             nextReduce = conflicts + 4000 + 300L * ++reductions;
             ReduceLearnt();
         }
-        if ((++work & 1023) == 0 && Clock::now() >= deadline) return ClauseAnswer::OutOfTime;
+        if ((++work & 255) == 0 && Clock::now() >= deadline) return ClauseAnswer::OutOfTime;
         const Literal next = PickBranch();
         if (next < 0) {
             model.assign(assigned.begin(), assigned.end());
