@@ -3,7 +3,7 @@
 #include "puzzle/clause_solver.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -23,6 +23,20 @@ long Luby(long i) {
         i %= size;
     }
     return power;
+}
+
+// A clause's activity is kept as the bits of a float in its header word (by copy: the browser
+// build's library has no std::bit_cast).
+float FloatOf(uint32_t bits) {
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+uint32_t BitsOf(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 constexpr double kActivityDecay = 1 / 0.95;
@@ -62,7 +76,7 @@ bool ClauseSolver::FixedAtRoot(int variable) const {
 uint32_t ClauseSolver::Store(const std::vector<Literal>& literals, bool learnt) {
     const auto c = static_cast<uint32_t>(arena.size());
     arena.push_back(static_cast<uint32_t>(literals.size()) << 1 | (learnt ? 1 : 0));
-    arena.push_back(std::bit_cast<uint32_t>(0.0f));
+    arena.push_back(BitsOf(0.0f));
     arena.push_back(0);
     for (Literal literal : literals) arena.push_back(static_cast<uint32_t>(literal));
     return c;
@@ -206,15 +220,15 @@ void ClauseSolver::Bump(int variable) {
 }
 
 void ClauseSolver::BumpClause(uint32_t c) {
-    float a = std::bit_cast<float>(arena[c + 1]) + clauseBumpBy;
+    float a = FloatOf(arena[c + 1]) + clauseBumpBy;
     if (a > 1e20f) {
         for (uint32_t l : learntClauses) {
-            arena[l + 1] = std::bit_cast<uint32_t>(std::bit_cast<float>(arena[l + 1]) * 1e-20f);
+            arena[l + 1] = BitsOf(FloatOf(arena[l + 1]) * 1e-20f);
         }
         clauseBumpBy *= 1e-20f;
         a *= 1e-20f;
     }
-    arena[c + 1] = std::bit_cast<uint32_t>(a);
+    arena[c + 1] = BitsOf(a);
 }
 
 // The first unique implication point: literals of the current level are replaced by their
@@ -355,7 +369,7 @@ void ClauseSolver::ReduceLearnt() {
     }
     std::sort(candidates.begin(), candidates.end(), [this](uint32_t a, uint32_t b) {
         if (arena[a + 2] != arena[b + 2]) return arena[a + 2] < arena[b + 2];
-        return std::bit_cast<float>(arena[a + 1]) > std::bit_cast<float>(arena[b + 1]);
+        return FloatOf(arena[a + 1]) > FloatOf(arena[b + 1]);
     });
     keep.insert(keep.end(), candidates.begin(), candidates.begin() + candidates.size() / 2);
     Rebuild(keep);
