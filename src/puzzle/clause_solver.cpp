@@ -109,9 +109,9 @@ bool ClauseSolver::AddClause(std::vector<Literal> literals) {
         return false;
     }
     if (literals.size() == 1) {
+        // Propagated by the next Solve, once for all the units added before it, in time.
         Enqueue(literals[0], kNoReason);
-        if (Propagate() != kNoReason) contradictory = true;
-        return !contradictory;
+        return true;
     }
     const uint32_t c = Store(literals, false);
     problemClauses.push_back(c);
