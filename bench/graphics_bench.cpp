@@ -96,8 +96,23 @@ void BM_TextLines(benchmark::State& state) {
     });
 }
 
+// The results screen's wipe: circles of radius 0 to 19 in black, a thousand a run.
+void BM_WipeCircles(benchmark::State& state) {
+    OpenMode(1);
+    constexpr int kCircles = 1000;
+    setcolor(0);
+    const int width = getmaxx(), height = getmaxy();
+    const size_t bytes = static_cast<size_t>(kCircles) * 20 * 20;
+    Run(state, bytes, [&] {
+        for (int i = 0; i < kCircles; ++i)
+            circle(static_cast<int16_t>(i * 37 % width), static_cast<int16_t>(i * 53 % height),
+                   static_cast<int16_t>(i % 20));
+    });
+}
+
 BENCHMARK(BM_FullScreenBar)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Putpixel)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WipeCircles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextLines)
     ->Args({1, 0})
     ->Args({1, 1})

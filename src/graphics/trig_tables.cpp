@@ -16,16 +16,6 @@ int16_t ToEntry(int32_t sum) {
     return static_cast<int16_t>(static_cast<int16_t>(sum) >> 3);
 }
 
-int16_t ReduceAngle(int16_t a) {
-    while (a > 360) a = static_cast<int16_t>(a - 360);
-    while (a < 0) a = static_cast<int16_t>(a + 360);
-    return a;
-}
-
-int16_t Project(int16_t r, int16_t entry) {
-    return static_cast<int16_t>((static_cast<int32_t>(r) * entry) >> 10);
-}
-
 }  // namespace
 
 void BuildTrigTables(std::array<int16_t, 91>& cosTable, std::array<int16_t, 91>& sinTable) {
@@ -50,16 +40,16 @@ void BuildTrigTables(std::array<int16_t, 91>& cosTable, std::array<int16_t, 91>&
 
 // The sign goes on after the shift, so the four quadrants mirror each other exactly.
 int16_t cosR(int16_t r, int16_t angle) {
-    const int16_t a = ReduceAngle(angle);
-    if (a <= 90) return Project(r, graphState.cosTable[static_cast<size_t>(a)]);
+    const int16_t a = ReducedAngle(angle);
+    if (a <= 90) return ProjectRadius(r, graphState.cosTable[static_cast<size_t>(a)]);
     if (a <= 180) return static_cast<int16_t>(-cosR(r, static_cast<int16_t>(180 - a)));
     if (a <= 270) return static_cast<int16_t>(-cosR(r, static_cast<int16_t>(a - 180)));
     return cosR(r, static_cast<int16_t>(360 - a));
 }
 
 int16_t sinR(int16_t r, int16_t angle) {
-    const int16_t a = ReduceAngle(angle);
-    if (a <= 90) return Project(r, graphState.sinTable[static_cast<size_t>(a)]);
+    const int16_t a = ReducedAngle(angle);
+    if (a <= 90) return ProjectRadius(r, graphState.sinTable[static_cast<size_t>(a)]);
     if (a <= 180) return sinR(r, static_cast<int16_t>(180 - a));
     if (a <= 270) return static_cast<int16_t>(-sinR(r, static_cast<int16_t>(a - 180)));
     return static_cast<int16_t>(-sinR(r, static_cast<int16_t>(360 - a)));

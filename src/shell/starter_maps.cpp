@@ -1,8 +1,8 @@
 // The shipped maps offered to the player's folder: each once, never over a file of its name.
 #include "shell/starter_maps.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <string>
 #include <system_error>
@@ -18,9 +18,13 @@ namespace {
 
 std::set<std::string> ReadOffered(const fs::path& list) {
     std::set<std::string> names;
-    std::ifstream in(list);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) names.insert(line);
+    std::string bytes;
+    if (!ReadRegularFile(platform::PathText(list), bytes)) return names;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = std::min(bytes.find('\n', start), bytes.size());
+        if (end > start) names.insert(bytes.substr(start, end - start));
+        start = end + 1;
+    }
     return names;
 }
 

@@ -290,7 +290,7 @@ class BrowserBuild(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
-        cls.server.shutdown()
+        stop(cls.server)
         cls.profile.cleanup()
 
     def test_1_marks_survive_a_reload_and_a_saved_map_loads_by_name(self):
@@ -749,7 +749,7 @@ class FirstVisit(unittest.TestCase):
                 finally:
                     driver.quit()
         finally:
-            server.shutdown()
+            stop(server)
 
     def test_the_page_speaks_it_too_and_follows_the_game(self):
         server = serve(WEB_DIR)
