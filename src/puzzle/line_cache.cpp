@@ -1,18 +1,49 @@
 // A direct-mapped table: a newer line state takes the place of an older one with its hash.
 #include "puzzle/line_cache.h"
 
+#include <array>
+#include <cstring>
+
 namespace {
 
-// 2^16 slots of 40 bytes: room for the line states of a deep search, small beside the cache.
-constexpr uint64_t kSlotBits = 16;
+// 2^14 slots of 40 bytes: most lines met again are found, and the table stays in the
+// processor's nearer caches, where a lookup is cheaper than solving the line.
+constexpr uint64_t kSlotBits = 14;
 
+constexpr uint64_t kLowBits = 0x0101010101010101u;
+
+// Bit 0 of each of 8 bytes, as 8 bits: each byte's bit lands alone in the top byte.
+uint64_t Gather(uint64_t bytes) {
+    return ((bytes & kLowBits) * 0x0102040810204080u) >> 56;
+}
+
+// 8 bits as bytes of 0 or 1.
+uint64_t Scatter(uint64_t bits) {
+    const uint64_t picked = (bits * kLowBits) & 0x8040201008040201u;
+    return (((picked + 0x7F7F7F7F7F7F7F7Fu) | picked) >> 7) & kLowBits;
+}
+
+// Eight cells at a time, for the cache is looked up on every line the search solves.
 void BitsOf(std::span<const CellOptions> cells, uint64_t& mayBlack, uint64_t& mayWhite) {
+    std::array<uint8_t, LineCache::kLongest> padded{};
+    std::memcpy(padded.data(), cells.data(), cells.size());
     mayBlack = 0;
     mayWhite = 0;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        mayBlack |= static_cast<uint64_t>((cells[i] & kMayBeBlack) != 0) << i;
-        mayWhite |= static_cast<uint64_t>((cells[i] & kMayBeWhite) != 0) << i;
+    for (size_t i = 0; i < cells.size(); i += 8) {
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, &padded[i], 8);
+        mayWhite |= Gather(bytes) << i;
+        mayBlack |= Gather(bytes >> 1) << i;
     }
+}
+
+void CellsOf(uint64_t black, uint64_t white, std::span<CellOptions> cells) {
+    std::array<uint8_t, LineCache::kLongest> padded{};
+    for (size_t i = 0; i < cells.size(); i += 8) {
+        const uint64_t bytes = Scatter((white >> i) & 0xFF) | Scatter((black >> i) & 0xFF) << 1;
+        std::memcpy(&padded[i], &bytes, 8);
+    }
+    std::memcpy(cells.data(), padded.data(), cells.size());
 }
 
 }  // namespace
@@ -37,10 +68,7 @@ bool LineCache::Find(uint32_t line, std::span<CellOptions> cells, bool& fits) {
     }
     fits = (slot.black | slot.white) != 0;
     if (!fits) return true;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        cells[i] = static_cast<CellOptions>(((slot.white >> i & 1) ? kMayBeWhite : 0) |
-                                            ((slot.black >> i & 1) ? kMayBeBlack : 0));
-    }
+    CellsOf(slot.black, slot.white, cells);
     return true;
 }
 
