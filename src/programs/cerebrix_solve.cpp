@@ -182,8 +182,8 @@ const char* OutcomeText(SolveOutcome outcome) {
 // Most puzzles are decided in this time by one search alone.
 constexpr std::chrono::milliseconds kOneSearchTime{50};
 
-// The two ways of branching race each other after the first one's short start, and the first
-// to decide stops the other; both are complete searches, so either's answer is the answer.
+// The ways of branching race each other after the first one's short start, and the first to
+// decide stops the others; each is a complete search, so any one's answer is the answer.
 SolveReport Solve(const NonogramClues& clues, std::chrono::milliseconds limit) {
     const Clock::time_point start = Clock::now();
     SolveReport first = SolveNonogram(clues, std::min(limit, kOneSearchTime));
@@ -191,16 +191,22 @@ SolveReport Solve(const NonogramClues& clues, std::chrono::milliseconds limit) {
     const auto left = std::max(
         std::chrono::milliseconds(0),
         limit - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
+    constexpr BranchChoice kRacers[] = {BranchChoice::LeastSide, BranchChoice::BothSides,
+                                        BranchChoice::BothSidesEased};
     std::atomic<bool> decided{false};
-    SolveReport other;
-    std::thread rival([&] {
-        other = SolveNonogram(clues, left, SearchChoice{BranchChoice::BothSides, &decided});
-        if (other.outcome != SolveOutcome::GaveUp) decided = true;
-    });
-    SolveReport own = SolveNonogram(clues, left, SearchChoice{BranchChoice::LeastSide, &decided});
-    if (own.outcome != SolveOutcome::GaveUp) decided = true;
-    rival.join();
-    return own.outcome != SolveOutcome::GaveUp ? own : other;
+    std::vector<SolveReport> reports(std::size(kRacers));
+    auto race = [&](size_t racer) {
+        reports[racer] = SolveNonogram(clues, left, SearchChoice{kRacers[racer], &decided});
+        if (reports[racer].outcome != SolveOutcome::GaveUp) decided = true;
+    };
+    std::vector<std::thread> rivals;
+    for (size_t racer = 1; racer < std::size(kRacers); ++racer) rivals.emplace_back(race, racer);
+    race(0);
+    for (std::thread& rival : rivals) rival.join();
+    for (const SolveReport& report : reports) {
+        if (report.outcome != SolveOutcome::GaveUp) return report;
+    }
+    return reports[0];
 }
 
 // One line for the file; true when it has exactly one solution.

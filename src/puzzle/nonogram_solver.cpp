@@ -111,11 +111,19 @@ class Solver {
 
     // How much the trials of a cell that changed `black` and `white` cells decide.
     size_t Gain(size_t black, size_t white) const {
-        const size_t least = std::min(black, white) + 1;
-        if (choice.branch == BranchChoice::LeastSide) return least;
-        // Both sides count: a cell that decides much one way and little the other is worth
-        // more than one that decides little both ways.
-        return least * (std::max(black, white) + 1);
+        const size_t least = std::min(black, white);
+        const size_t most = std::max(black, white);
+        switch (choice.branch) {
+            case BranchChoice::LeastSide:
+                return least + 1;
+            case BranchChoice::BothSides:
+                // A cell that decides much one way and little the other is worth more than one
+                // that decides little both ways.
+                return (least + 1) * (most + 1);
+            case BranchChoice::BothSidesEased:
+                return (least + 3) * (most + 3);
+        }
+        return 0;
     }
 
     bool Assume(Cells& cells, int cell, CellOptions colour) {

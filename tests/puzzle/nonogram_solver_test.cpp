@@ -21,7 +21,8 @@ Picture Draw(const std::vector<std::string>& rows) {
     return picture;
 }
 
-constexpr BranchChoice kBranchChoices[] = {BranchChoice::LeastSide, BranchChoice::BothSides};
+constexpr BranchChoice kBranchChoices[] = {BranchChoice::LeastSide, BranchChoice::BothSides,
+                                           BranchChoice::BothSidesEased};
 
 TEST(Solver, TellsNoneOneOrSeveral) {
     struct Case {
@@ -59,7 +60,7 @@ TEST(Solver, TellsNoneOneOrSeveral) {
     }
 }
 
-// Every 4 x 4 picture, both ways of branching: the solver's answer matches the number of
+// Every 4 x 4 picture, every way of branching: the solver's answer matches the number of
 // pictures sharing its clues, and it tells the pictures line logic solves from those that need
 // the search.
 class SolverBranching : public testing::TestWithParam<BranchChoice> {};
