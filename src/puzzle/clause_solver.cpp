@@ -404,9 +404,13 @@ void ClauseSolver::Rebuild(const std::vector<uint32_t>& keep) {
     for (uint32_t c : learntClauses) Watch(c);
 }
 
-ClauseAnswer ClauseSolver::Solve(Clock::time_point deadline) {
+ClauseAnswer ClauseSolver::Solve(Clock::time_point deadline, const std::atomic<bool>* stop) {
+    auto outOfTime = [&] {
+        return Clock::now() >= deadline ||
+               (stop != nullptr && stop->load(std::memory_order_relaxed));
+    };
     if (contradictory) return ClauseAnswer::Unsatisfiable;
-    if (Clock::now() >= deadline) return ClauseAnswer::OutOfTime;
+    if (outOfTime()) return ClauseAnswer::OutOfTime;
     Backtrack(0);
     if (Propagate() != kNoReason) {
         contradictory = true;
@@ -440,7 +444,7 @@ ClauseAnswer ClauseSolver::Solve(Clock::time_point deadline) {
             }
             bumpBy *= kActivityDecay;
             clauseBumpBy *= kClauseDecay;
-            if ((conflicts & 63) == 0 && Clock::now() >= deadline) return ClauseAnswer::OutOfTime;
+            if ((conflicts & 63) == 0 && outOfTime()) return ClauseAnswer::OutOfTime;
             continue;
         }
         if (budget <= 0) {
@@ -451,7 +455,7 @@ ClauseAnswer ClauseSolver::Solve(Clock::time_point deadline) {
             nextReduce = conflicts + 4000 + 300L * ++reductions;
             ReduceLearnt();
         }
-        if ((++work & 255) == 0 && Clock::now() >= deadline) return ClauseAnswer::OutOfTime;
+        if ((++work & 255) == 0 && outOfTime()) return ClauseAnswer::OutOfTime;
         const Literal next = PickBranch();
         if (next < 0) {
             model.assign(assigned.begin(), assigned.end());

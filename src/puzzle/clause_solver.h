@@ -2,6 +2,7 @@
 // jumps back to where that clause first bites, and restarts now and then, keeping what it learnt.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -60,9 +61,11 @@ class ClauseSolver {
     const std::vector<Literal>& Trail() const { return trail; }
     // Where on the trail the assigned variable stands.
     int TrailPosition(int variable) const { return trailPosition[variable]; }
-    // Searches until the clauses are satisfied, proved contradictory, or the deadline passes.
-    // Clauses may be added between calls; what was learnt is kept.
-    ClauseAnswer Solve(std::chrono::steady_clock::time_point deadline);
+    // Searches until the clauses are satisfied, proved contradictory, or the deadline passes or
+    // `stop` (when given) turns true. Clauses may be added between calls; what was learnt is
+    // kept.
+    ClauseAnswer Solve(std::chrono::steady_clock::time_point deadline,
+                       const std::atomic<bool>* stop = nullptr);
     // After Satisfiable: the value the model gives the variable.
     bool ModelValue(int variable) const { return model[variable] != 0; }
     // Whether the variable is fixed at the root, and to what.

@@ -8,7 +8,8 @@
 #include "puzzle/line_theory.h"
 
 LearningCount CountByLearning(const NonogramClues& clues, const FieldCells& cells,
-                              std::chrono::steady_clock::time_point deadline) {
+                              std::chrono::steady_clock::time_point deadline,
+                              const std::atomic<bool>* stop) {
     LearningCount count;
     ClauseSolver solver;
     // Cell i is variable i, as the theory reads them; all are made before the theory runs.
@@ -28,7 +29,7 @@ LearningCount CountByLearning(const NonogramClues& clues, const FieldCells& cell
     if (!sound) return count;
 
     while (true) {
-        const ClauseAnswer answer = solver.Solve(deadline);
+        const ClauseAnswer answer = solver.Solve(deadline, stop);
         if (answer == ClauseAnswer::OutOfTime) {
             count.gaveUp = true;
             return count;

@@ -2,6 +2,7 @@
 // search, which looks for a solution, then for one that differs from it.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 
 #include "puzzle/line_propagation.h"
@@ -13,6 +14,8 @@ struct LearningCount {
     FieldCells first;  // the first solution found
 };
 
-// Counts the solutions that agree with the narrowed cells, up to two, until the deadline.
+// Counts the solutions that agree with the narrowed cells, up to two, until the deadline or
+// until `stop` (when given) turns true.
 LearningCount CountByLearning(const NonogramClues& clues, const FieldCells& cells,
-                              std::chrono::steady_clock::time_point deadline);
+                              std::chrono::steady_clock::time_point deadline,
+                              const std::atomic<bool>* stop = nullptr);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <vector>
@@ -122,6 +123,15 @@ TEST(LearningSearch, StartsFromNarrowedCells) {
         CountByLearning(diagonal, cells, std::chrono::steady_clock::now() + 1s);
     EXPECT_EQ(count.solutions, 1);
     EXPECT_EQ(count.first, (FieldCells{kMayBeBlack, kMayBeWhite, kMayBeWhite, kMayBeBlack}));
+}
+
+TEST(LearningSearch, GivesUpWhenTold) {
+    const NonogramClues diagonal{2, 2, {{1}, {1}}, {{1}, {1}}};
+    const std::atomic<bool> stop{true};
+    EXPECT_EQ(SolveNonogram(diagonal, 1000ms, SearchChoice{BranchChoice::Learning, &stop}).outcome,
+              SolveOutcome::GaveUp);
+    EXPECT_EQ(SolveNonogram(diagonal, 1000ms, SearchChoice{BranchChoice::Learning}).outcome,
+              SolveOutcome::Several);
 }
 
 // On random lines of every length the bit sets hold, one word or two, with random known cells
