@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -21,6 +22,8 @@ namespace {
 
 // A server that never says it has read a picture is waited for this long, then synced with.
 constexpr int kReadTimeoutMs = 100;
+// Pictures up to this size go in the request itself.
+constexpr size_t kCopiedBytes = 128 * 1024;
 
 struct Shared {
     Display* display = nullptr;
@@ -234,13 +237,21 @@ bool SharedFrameFor(int width, int height, SharedFrame& frame, bool& fresh) {
 bool SendSharedFrame(const SDL_Rect* rects, int count) {
     Shared& s = S();
     if (!SharedPresentWorks() || s.image == nullptr) return false;
+    size_t bytes = 0;
+    for (int i = 0; i < count; ++i) bytes += static_cast<size_t>(rects[i].w) * rects[i].h * 4;
+    // A small picture is copied into the request: nothing to wait for, and no answer that
+    // would wake the program. A large one is read by the server from the shared memory.
+    const bool copied = bytes <= kCopiedBytes;
     for (int i = 0; i < count; ++i) {
         const SDL_Rect& r = rects[i];
-        const bool last = i + 1 == count;
-        XShmPutImage(s.display, s.window, s.gc, s.image, r.x, r.y, r.x, r.y,
-                     static_cast<unsigned>(r.w), static_cast<unsigned>(r.h), last ? True : False);
+        const auto w = static_cast<unsigned>(r.w), h = static_cast<unsigned>(r.h);
+        if (copied)
+            XPutImage(s.display, s.window, s.gc, s.image, r.x, r.y, r.x, r.y, w, h);
+        else
+            XShmPutImage(s.display, s.window, s.gc, s.image, r.x, r.y, r.x, r.y, w, h,
+                         i + 1 == count ? True : False);
     }
-    if (count > 0) s.inFlight = true;
+    if (count > 0 && !copied) s.inFlight = true;
     XFlush(s.display);
     return SharedPresentWorks();
 }

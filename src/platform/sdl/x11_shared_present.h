@@ -16,8 +16,9 @@ struct SharedFrame {
 };
 
 // SDL's own update waits for the server after every picture (it must not be rewritten while
-// the server reads it). Here the last rectangle of a picture asks the server to say when it
-// has read it, and the buffer is not written until it has; nothing else waits.
+// the server reads it). Here a small picture is copied into the request and needs no wait; a
+// large one is read from the shared memory, its last rectangle asking the server to say when
+// it has read it, and the buffer is not written until it has.
 //
 // Starts when the window is on a local X11 display with the shared-memory extension and a
 // 32-bit visual; false otherwise, and the caller keeps to SDL's window surface.
