@@ -22,7 +22,8 @@ bool LinePropagation::Propagate(FieldCells& cells) {
             rowDirty[row] = 0;
             CellOptions* first = &cells[static_cast<size_t>(row) * columns];
             std::copy(first, first + columns, line.begin());
-            if (!lineSolver.Solve(clues.rowClues[row], std::span(line.data(), columns))) {
+            if (!SolveLine(static_cast<uint32_t>(row), clues.rowClues[row],
+                           std::span(line.data(), columns))) {
                 std::fill(rowDirty.begin(), rowDirty.end(), 0);
                 std::fill(columnDirty.begin(), columnDirty.end(), 0);
                 return false;
@@ -40,7 +41,8 @@ bool LinePropagation::Propagate(FieldCells& cells) {
             columnDirty[column] = 0;
             for (int row = 0; row < rows; ++row)
                 line[row] = cells[static_cast<size_t>(row) * columns + column];
-            if (!lineSolver.Solve(clues.columnClues[column], std::span(line.data(), rows))) {
+            if (!SolveLine(static_cast<uint32_t>(rows + column), clues.columnClues[column],
+                           std::span(line.data(), rows))) {
                 std::fill(rowDirty.begin(), rowDirty.end(), 0);
                 std::fill(columnDirty.begin(), columnDirty.end(), 0);
                 return false;
@@ -56,6 +58,17 @@ bool LinePropagation::Propagate(FieldCells& cells) {
         }
     }
     return true;
+}
+
+bool LinePropagation::SolveLine(uint32_t id, const ClueLine& clue, std::span<CellOptions> cells) {
+    if (!cache.Enabled() || cells.size() > static_cast<size_t>(LineCache::kLongest)) {
+        return lineSolver.Solve(clue, cells);
+    }
+    bool fits = false;
+    if (cache.Find(id, cells, fits)) return fits;
+    fits = lineSolver.Solve(clue, cells);
+    cache.Keep(id, cells, fits);
+    return fits;
 }
 
 bool LinePropagation::PropagateAll(FieldCells& cells) {

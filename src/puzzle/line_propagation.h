@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "puzzle/line_cache.h"
 #include "puzzle/line_solver.h"
 #include "puzzle/nonogram_solver.h"
 
@@ -23,12 +24,17 @@ class LinePropagation {
         rowDirty[cell / clues.columns] = 1;
         columnDirty[cell % clues.columns] = 1;
     }
+    // Keeps line results from now on, for a search that meets the same lines again.
+    void CacheLines() { cache.Enable(); }
     // Cells changed by the last Propagate, in the order they were decided.
     const std::vector<int>& Changed() const { return changed; }
 
   private:
+    bool SolveLine(uint32_t id, const ClueLine& clue, std::span<CellOptions> cells);
+
     const NonogramClues& clues;
     LineSolver lineSolver;
+    LineCache cache;
     std::vector<CellOptions> line;
     std::vector<uint8_t> rowDirty, columnDirty;
     std::vector<int> changed;

@@ -15,12 +15,14 @@ enum class Propagation { Contradiction, Stable };
 
 class Solver {
   public:
-    Solver(const NonogramClues& clues, Clock::time_point deadline)
-        : deadline(deadline), propagation(clues) {}
+    Solver(const NonogramClues& clues, Clock::time_point deadline, const SearchChoice& choice)
+        : deadline(deadline), choice(choice), propagation(clues) {}
 
     Propagation PropagateAll(Cells& cells) {
         return propagation.PropagateAll(cells) ? Propagation::Stable : Propagation::Contradiction;
     }
+
+    void CacheLines() { propagation.CacheLines(); }
 
     // Counts solutions below this state, stopping at two or at the deadline.
     void Search(Cells cells) {
@@ -57,7 +59,7 @@ class Solver {
         size_t bestGain = 0;
         for (int cell = 0, quiet = 0; quiet < count; ++quiet, cell = (cell + 1) % count) {
             if (cells[cell] != kUnknownCell) continue;
-            if ((probes++ & 15) == 0 && Clock::now() >= deadline) {
+            if ((probes++ & 15) == 0 && OutOfTime()) {
                 gaveUp = true;
                 return kContradiction;
             }
@@ -89,7 +91,9 @@ class Solver {
                 cell = (cell + count - 1) % count;
                 continue;
             }
-            const size_t gain = std::min(blackChanged.size(), propagation.Changed().size());
+            // Both trials count: a cell that decides much one way and little the other is
+            // worth more than one that decides little both ways.
+            const size_t gain = Gain(blackChanged.size(), propagation.Changed().size());
             if (best == kAllDecided || gain > bestGain) {
                 bestGain = gain;
                 best = cell;
@@ -98,6 +102,28 @@ class Solver {
             }
         }
         return best;
+    }
+
+    bool OutOfTime() const {
+        return Clock::now() >= deadline ||
+               (choice.stop != nullptr && choice.stop->load(std::memory_order_relaxed));
+    }
+
+    // How much the trials of a cell that changed `black` and `white` cells decide.
+    size_t Gain(size_t black, size_t white) const {
+        const size_t least = std::min(black, white);
+        const size_t most = std::max(black, white);
+        switch (choice.branch) {
+            case BranchChoice::LeastSide:
+                return least + 1;
+            case BranchChoice::BothSides:
+                // A cell that decides much one way and little the other is worth more than one
+                // that decides little both ways.
+                return (least + 1) * (most + 1);
+            case BranchChoice::BothSidesEased:
+                return (least + 3) * (most + 3);
+        }
+        return 0;
     }
 
     bool Assume(Cells& cells, int cell, CellOptions colour) {
@@ -111,6 +137,7 @@ class Solver {
     }
 
     Clock::time_point deadline;
+    SearchChoice choice;
     LinePropagation propagation;
     // The trial states of Probe, kept so their memory is reused.
     Cells trialBlack, trialWhite;
@@ -150,12 +177,17 @@ bool CluesAreSound(const NonogramClues& clues) {
 }  // namespace
 
 SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds timeLimit) {
+    return SolveNonogram(clues, timeLimit, SearchChoice{});
+}
+
+SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds timeLimit,
+                          const SearchChoice& choice) {
     SolveReport report;
     if (!CluesAreSound(clues)) {
         report.outcome = SolveOutcome::NoSolution;
         return report;
     }
-    Solver solver(clues, Clock::now() + timeLimit);
+    Solver solver(clues, Clock::now() + timeLimit, choice);
     Cells cells(static_cast<size_t>(clues.columns) * clues.rows, kUnknownCell);
     if (solver.PropagateAll(cells) == Propagation::Contradiction) {
         report.outcome = SolveOutcome::NoSolution;
@@ -167,6 +199,7 @@ SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds 
         report.solution = PictureOf(cells, clues.columns, clues.rows);
         return report;
     }
+    solver.CacheLines();
     solver.Search(std::move(cells));
     if (solver.solutionsFound > 0) {
         report.solution = PictureOf(solver.first, clues.columns, clues.rows);
@@ -184,7 +217,7 @@ SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds 
 
 bool SolvableByLineLogic(const NonogramClues& clues) {
     if (!CluesAreSound(clues)) return false;
-    Solver solver(clues, Clock::time_point::max());
+    Solver solver(clues, Clock::time_point::max(), SearchChoice{});
     Cells cells(static_cast<size_t>(clues.columns) * clues.rows, kUnknownCell);
     return solver.PropagateAll(cells) == Propagation::Stable && AllDecided(cells);
 }

@@ -1,6 +1,7 @@
 // The puzzle solver: line logic over rows and columns, then a search for a second solution.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -43,6 +44,22 @@ struct SolveReport {
 // Whether a field with these clues has no solution, one or more; searches no further than
 // `timeLimit` allows.
 SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds timeLimit);
+
+// Which open cell the search branches on, by what its trials of either colour decide: the most
+// on the side that decides less, or the largest product of both sides, or the same with a side
+// that decides little counted a little more. None is best on every puzzle, and on some each is
+// many times faster than the others.
+enum class BranchChoice { LeastSide, BothSides, BothSidesEased };
+
+struct SearchChoice {
+    BranchChoice branch = BranchChoice::LeastSide;
+    // When set and true, the search stops and gives up, as at the time limit.
+    const std::atomic<bool>* stop = nullptr;
+};
+
+// The same with a chosen way to branch.
+SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds timeLimit,
+                          const SearchChoice& choice);
 
 // Line logic only: true when it decides every cell. Cheaper than the full solve.
 bool SolvableByLineLogic(const NonogramClues& clues);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <string>
@@ -19,6 +20,9 @@ Picture Draw(const std::vector<std::string>& rows) {
         for (char c : row) picture.cells.push_back(c == '#' ? 1 : 0);
     return picture;
 }
+
+constexpr BranchChoice kBranchChoices[] = {BranchChoice::LeastSide, BranchChoice::BothSides,
+                                           BranchChoice::BothSidesEased};
 
 TEST(Solver, TellsNoneOneOrSeveral) {
     struct Case {
@@ -44,19 +48,25 @@ TEST(Solver, TellsNoneOneOrSeveral) {
          false},
     };
     for (const Case& c : cases) {
-        const SolveReport report = SolveNonogram(c.clues, 1000ms);
-        EXPECT_EQ(report.outcome, c.outcome) << c.name;
-        EXPECT_EQ(report.lineLogicSuffices, c.lineLogic) << c.name;
-        if (c.outcome != SolveOutcome::NoSolution) {
-            EXPECT_TRUE(PictureMatchesClues(report.solution, c.clues)) << c.name;
+        for (const BranchChoice branch : kBranchChoices) {
+            const SolveReport report = SolveNonogram(c.clues, 1000ms, SearchChoice{branch});
+            EXPECT_EQ(report.outcome, c.outcome) << c.name;
+            EXPECT_EQ(report.lineLogicSuffices, c.lineLogic) << c.name;
+            if (c.outcome != SolveOutcome::NoSolution) {
+                EXPECT_TRUE(PictureMatchesClues(report.solution, c.clues)) << c.name;
+            }
         }
         EXPECT_EQ(SolvableByLineLogic(c.clues), c.lineLogic) << c.name;
     }
 }
 
-// Every 4 x 4 picture: the solver's answer matches the number of pictures sharing its clues,
-// and it tells the pictures line logic solves from those that need the search.
-TEST(Solver, AgreesWithCountingEvery4x4Picture) {
+// Every 4 x 4 picture, every way of branching: the solver's answer matches the number of
+// pictures sharing its clues, and it tells the pictures line logic solves from those that need
+// the search.
+class SolverBranching : public testing::TestWithParam<BranchChoice> {};
+INSTANTIATE_TEST_SUITE_P(Solver, SolverBranching, testing::ValuesIn(kBranchChoices));
+
+TEST_P(SolverBranching, AgreesWithCountingEvery4x4Picture) {
     std::map<std::vector<ClueLine>, int> pictures;
     auto key = [](const NonogramClues& clues) {
         std::vector<ClueLine> all = clues.columnClues;
@@ -74,7 +84,7 @@ TEST(Solver, AgreesWithCountingEvery4x4Picture) {
         const Picture p = picture(bits);
         const NonogramClues clues = CluesOfPicture(p);
         const int count = pictures[key(clues)];
-        const SolveReport report = SolveNonogram(clues, 1000ms);
+        const SolveReport report = SolveNonogram(clues, 1000ms, SearchChoice{GetParam()});
         ASSERT_EQ(report.outcome, count == 1 ? SolveOutcome::Unique : SolveOutcome::Several)
             << bits;
         ASSERT_TRUE(PictureMatchesClues(report.solution, clues)) << bits;
@@ -94,6 +104,19 @@ TEST(Solver, GivesUpWhenTheTimeIsUp) {
     const SolveReport report = SolveNonogram(diagonal, 0ms);
     EXPECT_EQ(report.outcome, SolveOutcome::GaveUp);
     EXPECT_FALSE(report.lineLogicSuffices);
+}
+
+TEST(Solver, GivesUpWhenTold) {
+    const NonogramClues diagonal{2, 2, {{1}, {1}}, {{1}, {1}}};
+    const std::atomic<bool> stop{true};
+    for (const BranchChoice branch : kBranchChoices) {
+        EXPECT_EQ(SolveNonogram(diagonal, 1000ms, SearchChoice{branch, &stop}).outcome,
+                  SolveOutcome::GaveUp);
+    }
+    // Line logic alone needs no search, so there is nothing to stop.
+    const NonogramClues cross = CluesOfPicture(Draw({".#.", "###", ".#."}));
+    EXPECT_EQ(SolveNonogram(cross, 1000ms, SearchChoice{BranchChoice::LeastSide, &stop}).outcome,
+              SolveOutcome::Unique);
 }
 
 TEST(Solver, SolvesFieldsLargerThanAnyScreen) {

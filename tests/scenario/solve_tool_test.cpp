@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,43 @@ TEST(SolveTool, TellsEachFileAndSucceedsOnlyWhenAllAreUnique) {
     }
 
     EXPECT_EQ(Solve(folder, "").status, 2);
+}
+
+// A 30 x 30 field of random cells whose search takes longer than the first way of branching
+// is given alone, so both ways search it side by side.
+TEST(SolveTool, DecidesWhatALongerSearchFinds) {
+    constexpr int kSide = 30;
+    std::mt19937 random(3);
+    std::vector<int> cells(kSide * kSide);
+    for (int& cell : cells) cell = static_cast<int>(random() & 1);
+    auto runs = [&](bool ofColumn, int index) {
+        std::string text;
+        int run = 0;
+        for (int i = 0; i <= kSide; ++i) {
+            if (i < kSide && cells[ofColumn ? i * kSide + index : index * kSide + i] != 0) {
+                ++run;
+            } else if (run > 0) {
+                text += (text.empty() ? "" : ".") + std::to_string(run);
+                run = 0;
+            }
+        }
+        return text;
+    };
+    std::string description = "30x30:";
+    for (int column = 0; column < kSide; ++column) description += runs(true, column) + "/";
+    for (int row = 0; row < kSide; ++row) {
+        description += runs(false, row) + (row < kSide - 1 ? "/" : "");
+    }
+    scenario::Folder folder;
+    WriteText(folder, "random.txt", description + "\n");
+    const SolveRun run = Solve(folder, "random.txt");
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.lines.size(), 1U);
+    EXPECT_EQ(run.lines[0].rfind("random.txt: 30 x 30, more than one solution, line logic does "
+                                 "not suffice, ",
+                                 0),
+              0U)
+        << run.lines[0];
 }
 
 TEST(SolveTool, HelpVersionAndLimitAreOptionsNeverFileNames) {
