@@ -1,7 +1,7 @@
 # Cerebrix: `make play` and `make test` install what is missing, build and run.
 JOBS ?= $(shell nproc)
 # What the game needs to build, install and run: `make play` and `make install` get only these.
-GAME_PACKAGES := cmake g++ make libsdl2-dev libx11-dev libpng-dev
+GAME_PACKAGES := cmake g++ make libsdl2-dev libx11-dev libxext-dev libpng-dev
 # The tests, tools and packaging besides: `make test` gets these too.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev \
 	xvfb xauth xdotool x11-apps x11-utils clang libclang-rt-dev clang-format clang-tidy \

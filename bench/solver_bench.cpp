@@ -16,6 +16,7 @@
 #include "puzzle/nonogram_solver.h"
 #include "puzzle/puzzle_field.h"
 #include "puzzle/puzzle_text_files.h"
+#include "puzzle/solve_race.h"
 #include "support/pattern_descriptions.h"
 
 namespace {
@@ -90,7 +91,7 @@ void BM_SolveRandomFields(benchmark::State& state) {
         seconds = 0;
         for (const NonogramClues& clues : fields) {
             const Clock::time_point start = Clock::now();
-            const SolveReport report = SolveNonogram(clues, 10s);
+            const SolveReport report = SolveNonogramRacing(clues, 10s);
             const double taken = MicrosecondsSince(start) / 1e6;
             seconds += taken;
             worst = std::max(worst, taken);

@@ -62,4 +62,7 @@ endif()
 find_package(SDL2 REQUIRED)
 find_package(X11 REQUIRED)  # the window's display connection: its socket and its errors
 cerebrix_backend(sdl)
-target_link_libraries(cerebrix_platform_sdl PUBLIC SDL2::SDL2 X11::X11)
+if(NOT X11_Xext_FOUND)
+  message(FATAL_ERROR "the window's shared-memory pictures need libXext (libxext-dev)")
+endif()
+target_link_libraries(cerebrix_platform_sdl PUBLIC SDL2::SDL2 X11::X11 X11::Xext)

@@ -15,6 +15,7 @@ endif()
 # them, no screen and no machine. The usage tables it prints are header only.
 add_executable(cerebrix-solve src/programs/cerebrix_solve.cpp)
 target_include_directories(cerebrix-solve PRIVATE ${CEREBRIX_VIEW_programs} ${GENERATED_DIR})
+# Its searches race on threads of their own.
 find_package(Threads REQUIRED)
 target_link_libraries(cerebrix-solve PRIVATE cerebrix_flags cerebrix_puzzle Threads::Threads)
 # It is run once a file, often on small puzzles, where loading the shared C++ library took half

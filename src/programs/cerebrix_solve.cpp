@@ -1,6 +1,4 @@
 // cerebrix-solve: whether each puzzle file has one solution, and whether line logic finds it.
-#include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -9,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "files/game_settings.h"
@@ -19,6 +16,7 @@
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_import.h"
 #include "puzzle/puzzle_text_files.h"
+#include "puzzle/solve_race.h"
 #include "shell/usage_print.h"
 
 namespace {
@@ -179,38 +177,6 @@ const char* OutcomeText(SolveOutcome outcome) {
     return "";
 }
 
-// Most puzzles are decided in this time by one search alone.
-constexpr std::chrono::milliseconds kOneSearchTime{50};
-
-// The ways of branching race each other after the first one's short start, and the first to
-// decide stops the others; each is a complete search, so any one's answer is the answer.
-SolveReport Solve(const NonogramClues& clues, std::chrono::milliseconds limit) {
-    const Clock::time_point start = Clock::now();
-    SolveReport first = SolveNonogram(clues, std::min(limit, kOneSearchTime),
-                                      SearchChoice{BranchChoice::LeastSide});
-    if (first.outcome != SolveOutcome::GaveUp || limit <= kOneSearchTime) return first;
-    const auto left = std::max(
-        std::chrono::milliseconds(0),
-        limit - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
-    // The search that learns from its conflicts decides most; the trials win on a few.
-    constexpr BranchChoice kRacers[] = {BranchChoice::Learning, BranchChoice::LeastSide,
-                                        BranchChoice::BothSides};
-    std::atomic<bool> decided{false};
-    std::vector<SolveReport> reports(std::size(kRacers));
-    auto race = [&](size_t racer) {
-        reports[racer] = SolveNonogram(clues, left, SearchChoice{kRacers[racer], &decided});
-        if (reports[racer].outcome != SolveOutcome::GaveUp) decided = true;
-    };
-    std::vector<std::thread> rivals;
-    for (size_t racer = 1; racer < std::size(kRacers); ++racer) rivals.emplace_back(race, racer);
-    race(0);
-    for (std::thread& rival : rivals) rival.join();
-    for (const SolveReport& report : reports) {
-        if (report.outcome != SolveOutcome::GaveUp) return report;
-    }
-    return reports[0];
-}
-
 // One line for the file; true when it has exactly one solution.
 bool Report(const std::string& name, std::chrono::seconds limit) {
     NonogramClues clues;
@@ -220,7 +186,7 @@ bool Report(const std::string& name, std::chrono::seconds limit) {
         return false;
     }
     const Clock::time_point start = Clock::now();
-    const SolveReport report = Solve(clues, limit);
+    const SolveReport report = SolveNonogramRacing(clues, limit);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::printf("%s: %d x %d, %s, line logic %s, %.2f ms\n", name.c_str(), clues.columns,
                 clues.rows, OutcomeText(report.outcome),

@@ -127,6 +127,21 @@ TEST_F(WindowBackend, ShowsAll256ColoursIn640x480) {
     CheckPalette(640, 480, 256, 1280, 960);
 }
 
+// A server without shared memory gets the same pictures through SDL's own update.
+class WindowBackendWithoutSharedMemory : public WindowBackend {
+  protected:
+    static void SetUpTestSuite() {
+        if (!OnPath("Xvfb")) return;
+        display_ = new VirtualDisplay("1280x1024x24", VirtualDisplay::Errors::Shown, "MIT-SHM");
+    }
+};
+
+TEST_F(WindowBackendWithoutSharedMemory, ShowsAll256ColoursOpenedAndResized) {
+    ASSERT_EQ(display_->Run("xdpyinfo | grep -c MIT-SHM"), "0\n");
+    CheckPalette(640, 480, 256, 1280, 960);
+    CheckPalette(640, 480, 256, 1000, 600, true);
+}
+
 TEST_F(WindowBackend, StretchesTheEgaModeTo43AndShowsItsColours) {
     CheckPalette(640, 350, 16, 1280, 960);
 }

@@ -54,13 +54,19 @@ bool OnPath(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-VirtualDisplay::VirtualDisplay(const std::string& screen, Errors errors) {
+VirtualDisplay::VirtualDisplay(const std::string& screen, Errors errors,
+                               const std::string& withoutExtension) {
     int fds[2];
     if (pipe(fds) != 0) return;
     server = std::make_unique<Child>([&] {
         close(fds[0]);
         if (errors == Errors::Hidden && !freopen("/dev/null", "w", stderr)) return;
         const std::string fd = std::to_string(fds[1]);
+        if (!withoutExtension.empty()) {
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                   "-nolisten", "tcp", "-noreset", "-extension", withoutExtension.c_str(),
+                   static_cast<char*>(nullptr));
+        }
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
                "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
     });

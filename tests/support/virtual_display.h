@@ -37,8 +37,9 @@ bool OnPath(const std::string& program);
 class VirtualDisplay {
   public:
     enum class Errors { Shown, Hidden };
-    explicit VirtualDisplay(const std::string& screen = "800x600x24",
-                            Errors errors = Errors::Shown);
+    // `withoutExtension`: an extension the server leaves out ("MIT-SHM"), or empty.
+    explicit VirtualDisplay(const std::string& screen = "800x600x24", Errors errors = Errors::Shown,
+                            const std::string& withoutExtension = "");
     const std::string& Name() const { return name; }
     // Runs a shell command on this display; its standard output.
     std::string Run(const std::string& command) const;

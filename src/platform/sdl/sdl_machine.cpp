@@ -26,6 +26,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_quit_signals.h"
 #include "platform/sdl/sdl_x11.h"
+#include "platform/sdl/x11_shared_present.h"
 
 namespace platform {
 
@@ -51,10 +52,14 @@ struct Window {
 
     ChangedRects changes;
 
+    // Pictures go to the X server from shared memory of the program's own, else through the
+    // window's own surface.
+    bool shared = false;
     // The window's own surface as last drawn into; another one means SDL made it anew.
     SDL_Surface* surface = nullptr;
     int surfaceW = 0, surfaceH = 0;
     Uint32 surfaceFormat = 0;
+    bool surfaceStale = true;       // the colour table and the scaler are to be made again
     SDL_Surface* shadow = nullptr;  // 32-bit pixels for a surface of another depth
     PictureScaler scaler;
     ShownTable table{};  // index -> pixel in the surface's format
@@ -241,33 +246,70 @@ void PumpEvents() {
     if (sdl::DisplayLost()) LeaveLostDisplay();
 }
 
-// A surface SDL made anew (opening, a resize, full screen) is set up and drawn whole.
+// SDL's window surface from now on (the server refused the shared memory, or it failed).
+void LeaveSharedPresent() {
+    Window& w = W();
+    sdl::StopSharedPresent();
+    w.shared = false;
+    w.surfaceStale = true;
+    w.wholeWindow = true;
+    w.changes.ShowAll();
+}
+
+void MakeColourTable(const SDL_PixelFormat* format) {
+    Window& w = W();
+    for (int i = 0; i < 256; ++i) {
+        const Rgb c = PaletteColor(CurrentMode().Colors(), static_cast<uint8_t>(i));
+        w.table[i] = SDL_MapRGB(format, c.r, c.g, c.b);
+    }
+    w.black = SDL_MapRGB(format, 0, 0, 0);
+}
+
+// A surface SDL made anew (opening, a resize, full screen) is set up and drawn whole; the
+// shared frame likewise at a new window size.
 bool ReadySurface() {
     Window& w = W();
-    SDL_Surface* s = SDL_GetWindowSurface(w.window);
-    if (sdl::DisplayLost() || s == nullptr || s->format == nullptr) return false;
-    if (s != w.surface || s->w != w.surfaceW || s->h != w.surfaceH ||
-        s->format->format != w.surfaceFormat) {
+    if (w.shared && !sdl::SharedPresentWorks()) LeaveSharedPresent();
+    SDL_Surface* s = nullptr;
+    int width = 0, height = 0;
+    Uint32 pixelFormat = 0;
+    if (w.shared) {
+        SDL_GetWindowSizeInPixels(w.window, &width, &height);
+        pixelFormat = sdl::SharedPresentFormat();
+        if (width < 1 || height < 1) return false;
+    } else {
+        s = SDL_GetWindowSurface(w.window);
+        if (sdl::DisplayLost() || s == nullptr || s->format == nullptr) return false;
+        width = s->w;
+        height = s->h;
+        pixelFormat = s->format->format;
+    }
+    if (w.surfaceStale || s != w.surface || width != w.surfaceW || height != w.surfaceH ||
+        pixelFormat != w.surfaceFormat) {
+        w.surfaceStale = false;
         w.surface = s;
-        w.surfaceW = s->w;
-        w.surfaceH = s->h;
-        w.surfaceFormat = s->format->format;
+        w.surfaceW = width;
+        w.surfaceH = height;
+        w.surfaceFormat = pixelFormat;
         if (w.shadow != nullptr) SDL_FreeSurface(w.shadow);
         w.shadow = nullptr;
-        if (s->format->BytesPerPixel != 4) {
-            w.shadow = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (w.shadow == nullptr) return false;
+        if (s == nullptr) {
+            SDL_PixelFormat* format = SDL_AllocFormat(pixelFormat);
+            if (format == nullptr) return false;
+            MakeColourTable(format);
+            SDL_FreeFormat(format);
+        } else {
+            if (s->format->BytesPerPixel != 4) {
+                w.shadow =
+                    SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
+                if (w.shadow == nullptr) return false;
+            }
+            MakeColourTable(w.shadow != nullptr ? w.shadow->format : s->format);
         }
-        const SDL_PixelFormat* format = w.shadow != nullptr ? w.shadow->format : s->format;
-        for (int i = 0; i < 256; ++i) {
-            const Rgb c = PaletteColor(CurrentMode().Colors(), static_cast<uint8_t>(i));
-            w.table[i] = SDL_MapRGB(format, c.r, c.g, c.b);
-        }
-        w.black = SDL_MapRGB(format, 0, 0, 0);
         w.wholeWindow = true;
     }
     if (w.wholeWindow) {
-        w.scaler.Configure(CurrentMode().Width(), CurrentMode().Height(), s->w, s->h);
+        w.scaler.Configure(CurrentMode().Width(), CurrentMode().Height(), w.surfaceW, w.surfaceH);
         w.changes.ShowAll();
     }
     return true;
@@ -289,21 +331,40 @@ bool Present() {
         if (sdl::DisplayLost()) LeaveLostDisplay();
         return false;
     }
-    const std::vector<ChangedRect>& rects =
-        w.changes.Take(mode.Pixels(), mode.Width(), mode.RowsWritten());
-    if (rects.empty() && !w.wholeWindow) return false;
-    SDL_Surface* target = w.shadow != nullptr ? w.shadow : w.surface;
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-    auto* pixels = static_cast<uint32_t*>(target->pixels);
-    const int pitch = target->pitch / 4;
+    const std::vector<ChangedRect>* rects =
+        &w.changes.Take(mode.Pixels(), mode.Width(), mode.RowsWritten());
+    if (rects->empty() && !w.wholeWindow) return false;
+    uint32_t* pixels = nullptr;
+    int pitch = 0;
+    SDL_Surface* target = nullptr;
+    const std::vector<ChangedRect> wholeMode{{0, 0, mode.Width(), mode.Height()}};
+    if (w.shared) {
+        sdl::SharedFrame frame;
+        bool fresh = false;
+        if (!sdl::SharedFrameFor(w.surfaceW, w.surfaceH, frame, fresh)) {
+            LeaveSharedPresent();
+            return Present();
+        }
+        if (fresh && !w.wholeWindow) {
+            w.wholeWindow = true;
+            rects = &wholeMode;
+        }
+        pixels = frame.pixels;
+        pitch = frame.pitch;
+    } else {
+        target = w.shadow != nullptr ? w.shadow : w.surface;
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+        pixels = static_cast<uint32_t*>(target->pixels);
+        pitch = target->pitch / 4;
+    }
     if (w.wholeWindow) w.scaler.FillBars(pixels, pitch, w.black);
     w.sent.clear();
-    for (const ChangedRect& r : rects) {
+    for (const ChangedRect& r : *rects) {
         w.scaler.Convert(mode.Pixels(), mode.Width(), r, w.table, pixels, pitch);
         const ChangedRect o = w.scaler.OutputOf(r);
         if (o.w > 0 && o.h > 0) w.sent.push_back({o.x, o.y, o.w, o.h});
     }
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (target != nullptr && SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     if (w.wholeWindow) {
         w.sent.assign(1, SDL_Rect{0, 0, w.surfaceW, w.surfaceH});
         w.wholeWindow = false;
@@ -311,8 +372,14 @@ bool Present() {
     if (w.shadow != nullptr) {
         for (SDL_Rect r : w.sent) SDL_BlitSurface(w.shadow, &r, w.surface, &r);
     }
-    if (!w.sent.empty())
-        SDL_UpdateWindowSurfaceRects(w.window, w.sent.data(), static_cast<int>(w.sent.size()));
+    if (!w.sent.empty()) {
+        const int count = static_cast<int>(w.sent.size());
+        if (!w.shared) {
+            SDL_UpdateWindowSurfaceRects(w.window, w.sent.data(), count);
+        } else if (!sdl::SendSharedFrame(w.sent.data(), count)) {
+            LeaveSharedPresent();  // what was sent may not have arrived: all of it again
+        }
+    }
     if (sdl::DisplayLost()) LeaveLostDisplay();
     return !w.sent.empty();
 }
@@ -465,7 +532,9 @@ bool CreateWindow(int modeWidth) {
     w.minimumH = std::min(pictureH, usable.h);
     SDL_SetWindowMinimumSize(w.window, w.minimumW, w.minimumH);
     sdl::WatchDisplay(w.window);
+    w.shared = sdl::StartSharedPresent(w.window);
     w.surface = nullptr;
+    w.surfaceStale = true;
     w.wholeWindow = true;
     ReadRefreshRate();
     ApplyIcon();
@@ -477,6 +546,8 @@ bool CreateWindow(int modeWidth) {
 void DestroyWindow() {
     Window& w = W();
     if (w.shadow != nullptr) SDL_FreeSurface(w.shadow);
+    sdl::StopSharedPresent();
+    w.shared = false;
     sdl::UnwatchWindow();
     if (w.window != nullptr && !w.lost) SDL_DestroyWindow(w.window);
     w.shadow = nullptr;
@@ -498,7 +569,7 @@ bool OpenMode(int width, int height, int colors) {
     Window& w = W();
     CurrentMode().Open(width, height, colors);
     w.changes.Reset(width, height);
-    w.surface = nullptr;  // the colour table follows the mode's colours
+    w.surfaceStale = true;  // the colour table follows the mode's colours
     w.wholeWindow = true;
     return true;
 }

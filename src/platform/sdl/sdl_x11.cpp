@@ -15,6 +15,8 @@ namespace {
 bool lost = false;
 ::Window watched = 0;
 Display* display = nullptr;
+int excusedMajor = -1;
+void (*onExcused)() = nullptr;
 
 // Called with the connection broken; returning lets Xlib go on with a dead connection.
 int OnIoError(Display*) {
@@ -28,6 +30,10 @@ void OnIoErrorExit(Display*, void*) {
 }
 
 int OnXError(Display* display, XErrorEvent* error) {
+    if (onExcused != nullptr && error->request_code == excusedMajor) {
+        onExcused();
+        return 0;
+    }
     if (!lost) {
         char text[128] = {};
         XGetErrorText(display, error->error_code, text, sizeof text);
@@ -81,6 +87,11 @@ bool WindowManagerRunning() {
         data != nullptr && count == 1;
     if (data != nullptr) XFree(data);
     return found;
+}
+
+void ExcuseRequests(int majorOpcode, void (*onError)()) {
+    excusedMajor = majorOpcode;
+    onExcused = onError;
 }
 
 bool DisplayLost() {

@@ -13,6 +13,9 @@ namespace platform::sdl {
 void WatchDisplay(SDL_Window* window);
 // The window is going away by the program's own hand: its end is no loss.
 void UnwatchWindow();
+// An error in a request of this extension (its major opcode) only calls `onError`: what the
+// extension does has another way. -1 and null end that.
+void ExcuseRequests(int majorOpcode, void (*onError)());
 // True once the display is lost; no display call may be made after that.
 bool DisplayLost();
 // Sleeps until the display has something to say or `ms` pass; true when it has. False at

@@ -8,6 +8,8 @@ void WatchDisplay(SDL_Window*) {}
 
 void UnwatchWindow() {}
 
+void ExcuseRequests(int, void (*)()) {}
+
 bool DisplayLost() {
     return false;
 }
