@@ -46,11 +46,11 @@ struct SolveReport {
 SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds timeLimit);
 
 // Which open cell the search branches on, by what its trials of either colour decide: the most
-// on the side that decides less, or the largest product of both sides, or the same with a side
-// that decides little counted a little more. None is best on every puzzle, and on some each is
-// many times faster than the others. Or no trials at all: the search that learns from its
-// conflicts, which SolveNonogram without a choice takes.
-enum class BranchChoice { LeastSide, BothSides, BothSidesEased, Learning };
+// on the side that decides less; the largest product of both sides; the same with a side that
+// decides little counted a little more; or the product with the lesser side counted twice. None
+// is best on every puzzle, and on some each is many times faster than the others. Or no trials
+// at all: the search that learns from its conflicts, which SolveNonogram without a choice takes.
+enum class BranchChoice { LeastSide, BothSides, BothSidesEased, LeastSideFirst, Learning };
 
 struct SearchChoice {
     BranchChoice branch = BranchChoice::LeastSide;
