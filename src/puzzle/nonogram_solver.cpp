@@ -56,7 +56,7 @@ class Solver {
     int Probe(Cells& cells, Cells& bestBlack, Cells& bestWhite) {
         const int count = static_cast<int>(cells.size());
         int best = kAllDecided;
-        size_t bestGain = 0;
+        uint64_t bestGain = 0;
         for (int cell = 0, quiet = 0; quiet < count; ++quiet, cell = (cell + 1) % count) {
             if (cells[cell] != kUnknownCell) continue;
             if ((probes++ & 15) == 0 && OutOfTime()) {
@@ -93,7 +93,7 @@ class Solver {
             }
             // Both trials count: a cell that decides much one way and little the other is
             // worth more than one that decides little both ways.
-            const size_t gain = Gain(blackChanged.size(), propagation.Changed().size());
+            const uint64_t gain = Gain(blackChanged.size(), propagation.Changed().size());
             if (best == kAllDecided || gain > bestGain) {
                 bestGain = gain;
                 best = cell;
@@ -110,9 +110,9 @@ class Solver {
     }
 
     // How much the trials of a cell that changed `black` and `white` cells decide.
-    size_t Gain(size_t black, size_t white) const {
-        const size_t least = std::min(black, white);
-        const size_t most = std::max(black, white);
+    uint64_t Gain(uint64_t black, uint64_t white) const {
+        const uint64_t least = std::min(black, white);
+        const uint64_t most = std::max(black, white);
         switch (choice.branch) {
             case BranchChoice::LeastSide:
                 return least + 1;
@@ -122,6 +122,8 @@ class Solver {
                 return (least + 1) * (most + 1);
             case BranchChoice::BothSidesEased:
                 return (least + 3) * (most + 3);
+            case BranchChoice::LeastSideFirst:
+                return (least + 1) * (least + 1) * (most + 1);
         }
         return 0;
     }

@@ -46,10 +46,10 @@ struct SolveReport {
 SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds timeLimit);
 
 // Which open cell the search branches on, by what its trials of either colour decide: the most
-// on the side that decides less, or the largest product of both sides, or the same with a side
-// that decides little counted a little more. None is best on every puzzle, and on some each is
-// many times faster than the others.
-enum class BranchChoice { LeastSide, BothSides, BothSidesEased };
+// on the side that decides less; the largest product of both sides; the same with a side that
+// decides little counted a little more; or the product with the lesser side counted twice. None
+// is best on every puzzle, and on some each is many times faster than the others.
+enum class BranchChoice { LeastSide, BothSides, BothSidesEased, LeastSideFirst };
 
 struct SearchChoice {
     BranchChoice branch = BranchChoice::LeastSide;

@@ -24,7 +24,7 @@ SolveReport SolveNonogramRacing(const NonogramClues& clues, std::chrono::millise
         std::chrono::milliseconds(0),
         limit - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
     constexpr BranchChoice kRacers[] = {BranchChoice::LeastSide, BranchChoice::BothSides,
-                                        BranchChoice::BothSidesEased};
+                                        BranchChoice::BothSidesEased, BranchChoice::LeastSideFirst};
     std::atomic<bool> decided{false};
     std::vector<SolveReport> reports(std::size(kRacers));
     auto race = [&](size_t racer) {

@@ -22,7 +22,8 @@ Picture Draw(const std::vector<std::string>& rows) {
 }
 
 constexpr BranchChoice kBranchChoices[] = {BranchChoice::LeastSide, BranchChoice::BothSides,
-                                           BranchChoice::BothSidesEased};
+                                           BranchChoice::BothSidesEased,
+                                           BranchChoice::LeastSideFirst};
 
 TEST(Solver, TellsNoneOneOrSeveral) {
     struct Case {
