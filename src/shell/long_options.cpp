@@ -1,11 +1,10 @@
-// The long options and the help text, printed from the usage table.
+// The long options, and the version they print.
 #include "shell/long_options.h"
 
 #include <string>
 #include <string_view>
 
 #include "files/game_settings.h"
-#include "shell/usage_print.h"
 #include "shell/usage_table.h"
 
 LongOptions TakeLongOptions(int argc, char** argv) {
@@ -23,14 +22,6 @@ LongOptions TakeLongOptions(int argc, char** argv) {
     }
     options.rest.push_back(nullptr);
     return options;
-}
-
-void PrintHelp(std::FILE* out) {
-    std::fprintf(out, "Usage: cerebrix [SWITCH]...\nCerebrix %s, %.*s.\n", kVersionText,
-                 static_cast<int>(kUsageSummary.size()), kUsageSummary.data());
-    PrintUsageSection(out, "Switches:", kUsageSwitchNote, kUsageSwitches);
-    PrintUsageSection(out, "Environment:", "", kUsageEnvironment);
-    PrintUsageSection(out, "Files:", kUsageFilesNote, kUsageFiles);
 }
 
 void PrintVersion(std::FILE* out) {
