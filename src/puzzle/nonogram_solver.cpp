@@ -122,10 +122,6 @@ class Solver {
                 // A cell that decides much one way and little the other is worth more than one
                 // that decides little both ways.
                 return (least + 1) * (most + 1);
-            case BranchChoice::BothSidesEased:
-                return (least + 3) * (most + 3);
-            case BranchChoice::LeastSideFirst:
-                return (least + 1) * (least + 1) * (most + 1);
         }
         return 0;
     }
@@ -178,6 +174,20 @@ bool CluesAreSound(const NonogramClues& clues) {
            static_cast<int>(clues.rowClues.size()) == clues.rows;
 }
 
+// What a search that found `solutions` (the first of them `first`) tells.
+SolveReport SearchReport(int solutions, bool gaveUp, const Cells& first,
+                         const NonogramClues& clues) {
+    SolveReport report;
+    if (solutions > 0) report.solution = PictureOf(first, clues.columns, clues.rows);
+    if (solutions >= 2)
+        report.outcome = SolveOutcome::Several;
+    else if (gaveUp)
+        report.outcome = SolveOutcome::GaveUp;
+    else
+        report.outcome = solutions == 1 ? SolveOutcome::Unique : SolveOutcome::NoSolution;
+    return report;
+}
+
 }  // namespace
 
 SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds timeLimit) {
@@ -206,31 +216,11 @@ SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds 
     if (choice.branch == BranchChoice::Learning) {
         const LearningCount count =
             CountByLearning(clues, cells, Clock::now() + timeLimit, choice.stop);
-        if (count.solutions > 0)
-            report.solution = PictureOf(count.first, clues.columns, clues.rows);
-        if (count.solutions >= 2) {
-            report.outcome = SolveOutcome::Several;
-        } else if (count.gaveUp) {
-            report.outcome = SolveOutcome::GaveUp;
-        } else {
-            report.outcome = count.solutions == 1 ? SolveOutcome::Unique : SolveOutcome::NoSolution;
-        }
-        return report;
+        return SearchReport(count.solutions, count.gaveUp, count.first, clues);
     }
     solver.CacheLines();
     solver.Search(std::move(cells));
-    if (solver.solutionsFound > 0) {
-        report.solution = PictureOf(solver.first, clues.columns, clues.rows);
-    }
-    if (solver.solutionsFound >= 2) {
-        report.outcome = SolveOutcome::Several;
-    } else if (solver.gaveUp) {
-        report.outcome = SolveOutcome::GaveUp;
-    } else {
-        report.outcome =
-            solver.solutionsFound == 1 ? SolveOutcome::Unique : SolveOutcome::NoSolution;
-    }
-    return report;
+    return SearchReport(solver.solutionsFound, solver.gaveUp, solver.first, clues);
 }
 
 bool SolvableByLineLogic(const NonogramClues& clues) {

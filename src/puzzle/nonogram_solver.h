@@ -50,7 +50,7 @@ SolveReport SolveNonogram(const NonogramClues& clues, std::chrono::milliseconds 
 // decides little counted a little more; or the product with the lesser side counted twice. None
 // is best on every puzzle, and on some each is many times faster than the others. Or no trials
 // at all: the search that learns from its conflicts, which SolveNonogram without a choice takes.
-enum class BranchChoice { LeastSide, BothSides, BothSidesEased, LeastSideFirst, Learning };
+enum class BranchChoice { LeastSide, BothSides, Learning };
 
 struct SearchChoice {
     BranchChoice branch = BranchChoice::LeastSide;

@@ -21,9 +21,7 @@ Picture Draw(const std::vector<std::string>& rows) {
     return picture;
 }
 
-constexpr BranchChoice kBranchChoices[] = {BranchChoice::LeastSide, BranchChoice::BothSides,
-                                           BranchChoice::BothSidesEased,
-                                           BranchChoice::LeastSideFirst};
+constexpr BranchChoice kBranchChoices[] = {BranchChoice::LeastSide, BranchChoice::BothSides};
 
 TEST(Solver, TellsNoneOneOrSeveral) {
     struct Case {
