@@ -9,7 +9,8 @@
 //    the time is that of the first reading that matches the settled picture (98 % of the
 //    pixels that lie in runs of one colour, so a twinkling star or the cursor does not count).
 //  - idle CPU: the process's own CPU time over 10 s on its first screen, as a share of a core.
-//  - game CPU: the same on a game screen with every animation (Cerebrix only).
+//  - game CPU: the same on a game screen with every animation (Cerebrix only), beside a bare
+//    X11 client that only wakes and sends as many frames of about the same size.
 //  - memory: peak resident set (VmHWM) and threads at the end.
 //  - clicks, two ways: left clicks on one cell of a game, and left and right in turn on one
 //    cell (Cerebrix's editor), each from the XTest click until the cell's pixels up and left
@@ -41,6 +42,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_window_floor.h"
 #include "support/virtual_display.h"
 
 namespace {
@@ -203,7 +205,7 @@ class Screen {
 };
 
 struct Figures {
-    std::optional<double> startMs, idleCpu, gameCpu, clickMs, leftClickMs;
+    std::optional<double> startMs, idleCpu, gameCpu, floorCpu, clickMs, leftClickMs;
     std::string hwm, threads;
     // Steps a second read from the screen: the running pixels under "Stop" and beside the
     // field, new stars of the twinkling background, and changes of the clock's face.
@@ -559,6 +561,12 @@ Figures MeasureCerebrix(Display* d, const std::string& display, const std::strin
         fs::remove_all(folder);
     }
     {
+        // What the game screen's frames cost any program on this display.
+        support::Child floor([&] { bench::RunFloorClient(display); });
+        std::this_thread::sleep_for(1s);
+        f.floorCpu = CpuShare(floor.Pid(), 10s);
+    }
+    {
         // Left clicks on a cell of a game: each marks it or clears it.
         const fs::path folder = EmptyFolder("cerebrix-game");
         WriteAnimatedConfig(folder, false);
@@ -672,6 +680,11 @@ int main(int argc, char** argv) {
                 Ratio(ours.idleCpu, theirs.idleCpu).c_str());
     std::printf("| CPU on a game screen with every animation, 10 s | - | %s | - |\n",
                 Show(ours.gameCpu, "%.2f %%").c_str());
+    std::printf(
+        "| CPU of a bare X11 client sending %d squares of %d x %d, %d times a second, "
+        "10 s (the least those frames cost) | - | %s | - |\n",
+        bench::kFloorSquares, bench::kFloorSquareSide, bench::kFloorSquareSide,
+        bench::kFloorFramesPerSecond, Show(ours.floorCpu, "%.2f %%").c_str());
     auto mb = [](const std::string& kb) {
         return kb.empty() ? std::optional<double>{}
                           : std::optional<double>{std::atof(kb.c_str()) / 1024};

@@ -83,16 +83,14 @@ void ChangedRects::MarkRow(const uint8_t* drawn, int tileRow, int y) {
 // Runs of changed tiles in each tile row, then runs of the same columns in following rows, as
 // one rectangle each; past kMaxRects, one bounding rectangle for each equal group of tile rows.
 void ChangedRects::MergeTiles() {
-    struct Open {
-        int tx0, tx1, ty0, ty1;  // tiles [tx0, tx1) x [ty0, ty1)
-    };
-    std::vector<Open> done, open, next;
+    done_.clear();
+    open_.clear();
     for (int ty = 0; ty < tilesY_; ++ty) {
         const uint8_t* marks = dirty_.data() + static_cast<size_t>(ty) * tilesX_;
-        next.clear();
+        next_.clear();
         if (dirtyRow_[ty] == 0) {  // what was open ends above this row
-            done.insert(done.end(), open.begin(), open.end());
-            open.clear();
+            done_.insert(done_.end(), open_.begin(), open_.end());
+            open_.clear();
             continue;
         }
         for (int tx = 0; tx < tilesX_;) {
@@ -102,28 +100,28 @@ void ChangedRects::MergeTiles() {
             }
             const int start = tx;
             while (tx < tilesX_ && marks[tx] != 0) ++tx;
-            auto above = std::find_if(open.begin(), open.end(),
-                                      [&](const Open& o) { return o.tx0 == start && o.tx1 == tx; });
-            if (above != open.end()) {
+            auto above = std::find_if(open_.begin(), open_.end(),
+                                      [&](const Run& o) { return o.tx0 == start && o.tx1 == tx; });
+            if (above != open_.end()) {
                 above->ty1 = ty + 1;
-                next.push_back(*above);
-                above->tx1 = above->tx0;  // taken: it continues in `next`
+                next_.push_back(*above);
+                above->tx1 = above->tx0;  // taken: it continues in `next_`
             } else {
-                next.push_back({start, tx, ty, ty + 1});
+                next_.push_back({start, tx, ty, ty + 1});
             }
         }
-        for (const Open& o : open) {
-            if (o.tx1 != o.tx0) done.push_back(o);
+        for (const Run& o : open_) {
+            if (o.tx1 != o.tx0) done_.push_back(o);
         }
-        open.swap(next);
+        open_.swap(next_);
     }
-    done.insert(done.end(), open.begin(), open.end());
+    done_.insert(done_.end(), open_.begin(), open_.end());
 
-    if (done.size() > kMaxRects) {
-        done.clear();
+    if (done_.size() > kMaxRects) {
+        done_.clear();
         const int group = (tilesY_ + static_cast<int>(kMaxRects) - 1) / static_cast<int>(kMaxRects);
         for (int g0 = 0; g0 < tilesY_; g0 += group) {
-            Open box{tilesX_, 0, tilesY_, 0};
+            Run box{tilesX_, 0, tilesY_, 0};
             for (int ty = g0; ty < std::min(g0 + group, tilesY_); ++ty) {
                 const uint8_t* marks = dirty_.data() + static_cast<size_t>(ty) * tilesX_;
                 for (int tx = 0; tx < tilesX_; ++tx) {
@@ -132,13 +130,13 @@ void ChangedRects::MergeTiles() {
                            std::max(box.ty1, ty + 1)};
                 }
             }
-            if (box.tx0 < box.tx1) done.push_back(box);
+            if (box.tx0 < box.tx1) done_.push_back(box);
         }
     }
-    std::sort(done.begin(), done.end(), [](const Open& a, const Open& b) {
+    std::sort(done_.begin(), done_.end(), [](const Run& a, const Run& b) {
         return a.ty0 != b.ty0 ? a.ty0 < b.ty0 : a.tx0 < b.tx0;
     });
-    for (const Open& o : done) {
+    for (const Run& o : done_) {
         const int x = o.tx0 * kTile, y = o.ty0 * kTile;
         rects_.push_back(
             {x, y, std::min(o.tx1 * kTile, width_) - x, std::min(o.ty1 * kTile, height_) - y});

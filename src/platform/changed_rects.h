@@ -50,6 +50,10 @@ class ChangedRects {
     const std::vector<uint8_t>& Shown() const { return shown_; }
 
   private:
+    struct Run {
+        int tx0, tx1, ty0, ty1;  // tiles [tx0, tx1) x [ty0, ty1)
+    };
+
     void MarkRow(const uint8_t* drawn, int tileRow, int y);
     void MergeTiles();
     void CopyToShown(const uint8_t* frame, int stride, const ChangedRect& r);
@@ -61,6 +65,8 @@ class ChangedRects {
     std::vector<uint8_t> dirty_;     // tilesX_ x tilesY_, 1 where a tile changed
     std::vector<uint8_t> dirtyRow_;  // tilesY_, 1 where a tile of that row changed
     std::vector<ChangedRect> rects_;
+    // MergeTiles's lists, kept so that a frame's present allocates nothing.
+    std::vector<Run> done_, open_, next_;
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@ namespace {
 bool lost = false;
 ::Window watched = 0;
 Display* display = nullptr;
+unsigned long flushedBefore = 0;  // the next request's number at the last flush
 int excusedMajor = -1;
 void (*onExcused)() = nullptr;
 
@@ -62,12 +63,18 @@ void UnwatchWindow() {
     watched = 0;
 }
 
+void FlushDisplay() {
+    if (display == nullptr || lost || NextRequest(display) == flushedBefore) return;
+    XFlush(display);
+    flushedBefore = NextRequest(display);
+}
+
 bool WaitForDisplay(int ms, bool& waited) {
     waited = false;
     if (display == nullptr || lost) return false;
     waited = true;
     // Whatever Xlib has read already would not wake the socket.
-    XFlush(display);
+    FlushDisplay();
     if (XEventsQueued(display, QueuedAlready) > 0) return true;
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
     return poll(&fd, 1, ms) != 0;

@@ -21,6 +21,9 @@ bool DisplayLost();
 // Sleeps until the display has something to say or `ms` pass; true when it has. False at
 // once, having waited nothing, when the window is not on X11 (the caller waits otherwise).
 bool WaitForDisplay(int ms, bool& waited);
+// Sends the requests queued on the watched display since the last flush; nothing when there
+// are none (Xlib's flush also reads the socket, a system call a frame need not make twice).
+void FlushDisplay();
 // False when the window is on an X display that no window manager runs (a bare or virtual X
 // server): nobody would carry out a full-screen request there.
 bool WindowManagerRunning();

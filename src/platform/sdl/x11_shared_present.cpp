@@ -252,7 +252,7 @@ bool SendSharedFrame(const SDL_Rect* rects, int count) {
                          i + 1 == count ? True : False);
     }
     if (count > 0 && !copied) s.inFlight = true;
-    XFlush(s.display);
+    FlushDisplay();
     return SharedPresentWorks();
 }
 

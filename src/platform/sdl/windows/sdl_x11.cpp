@@ -14,6 +14,8 @@ bool DisplayLost() {
     return false;
 }
 
+void FlushDisplay() {}
+
 bool WaitForDisplay(int, bool& waited) {
     waited = false;
     return false;
