@@ -325,7 +325,12 @@ void ShowResults() {
         const int score = puzzleField.moveCount - kWrongMoveCost * puzzleField.wrongCount;
         grade = GradeForScore(score);
         bool unlocked = false;
-        if (grade == 2 && !gameSettings.censorship) unlocked = AskAdultPassword();
+        if (grade == 2 && !gameSettings.censorship) {
+            unlocked = AskAdultPassword();
+            // The prompt leaves the cursor shown; drawn over, its next show would put back
+            // a square of the screen from before the reward.
+            mouse.HideCursor();
+        }
         DrawLeftColumn(cy);
         settextjustify(kJustifyRight, kJustifyTop);
         TextAt(kColorGradeWord, kGradeWord, cx, cy, textTable.ratingWords[grade]);

@@ -207,4 +207,38 @@ TEST_F(ResultsTest, WrongFieldIsInvalidOfMindWithoutFireworks) {
     EXPECT_GT(speckled, 101 * 81 * 9 / 10);
 }
 
+// Answered with Enter while the pointer rests on what the results draw after the prompt, the
+// prompt must not leave a square of the screen from before that drawing.
+TEST_F(ResultsTest, PromptAnsweredWithEnterLeavesNoStaleSquareUnderThePointer) {
+    rewardKept = 1;
+    // Where the pointer rests when Enter answers: in the field (nothing is drawn there later),
+    // on the reward, on the miniature, on the rating line.
+    const std::string rests[] = {kPasswordField, "20 " + std::to_string(kCy + 110),
+                                 "100 " + std::to_string(kCy + 100),
+                                 "200 " + std::to_string(kCy + 25)};
+    scenario::Shot reference;
+    int n = 0;
+    for (const std::string& at : rests) {
+        SCOPED_TRACE(at);
+        game_test::OpenScreen(game_test::kMode640x480);
+        puzzleField.moveCount = 101;
+        Play(std::string("wait 30\nclick ") + kPasswordField + "\nmove " + at + "\nwait 30\ntype " +
+             kPassword + "\nkey enter\nwait 100\nmove 600 20\nwait 100\nshot rest" +
+             std::to_string(n) + ".png\nclick 600 20\n");
+        ShowResults();
+        const scenario::Shot shot = Shot("rest" + std::to_string(n++) + ".png");
+        EXPECT_TRUE(RewardUncovered(shot));
+        if (reference.pixels.empty()) {
+            reference = shot;
+            continue;
+        }
+        // Below the fireworks' sky, left of the title's board and above the speckles (drawn
+        // from the random numbers), nothing changes.
+        int differing = 0;
+        for (int y = kCy + 20; y < kCy + 146; ++y)
+            for (int x = 0; x < 290; ++x) differing += shot.At(x, y) != reference.At(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 }  // namespace
