@@ -124,7 +124,11 @@ void DrawMenuScreen() {
     cleardevice();
     DrawStars();
     DrawCircles();
-    if (menu.complaint) Notice(textTable.title, textTable.useMouse, kIconInfo);
+    if (menu.complaint) {
+        Notice(textTable.title, textTable.useMouse, kIconInfo);
+        // Its window returns with the cursor shown over what is drawn next.
+        mouse.HideCursor();
+    }
     menu.complaint = false;
 
     settextjustify(kJustifyRight, kJustifyCentre);

@@ -152,6 +152,23 @@ TEST(MainMenu, RedrawAfterADialogLeavesNoHoleWhereTheCursorWas) {
     EXPECT_EQ(after.Count(0, 0, 639, 479, kRingColor), fresh.Count(0, 0, 639, 479, kRingColor));
 }
 
+TEST(MainMenu, ComplaintAnsweredWithEnterLeavesNoHoleInWhatIsDrawnAfterIt) {
+    constexpr int kSvgaTextColor = 125;
+    Folder folder;
+    // The complaint comes before the texts are drawn, and its window returns with the cursor
+    // shown; the pointer rests on "SVGA modes support" while Enter answers it.
+    const auto result = folder.Run(
+        "wait 50\nmove 600 300\nwait 50\nshot fresh.png\nmove 560 466\nwait 50\ntype a\n"
+        "wait 100\nkey enter\nwait 100\nmove 600 300\nwait 50\nshot after.png\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+
+    const Shot fresh = folder.LoadShot("fresh.png");
+    const Shot after = folder.LoadShot("after.png");
+    ASSERT_GT(fresh.Count(440, 455, 639, 479, kSvgaTextColor), 0);
+    EXPECT_EQ(after.Count(440, 455, 639, 479, kSvgaTextColor),
+              fresh.Count(440, 455, 639, 479, kSvgaTextColor));
+}
+
 // Colour-16 pixels of a pop-up opened with its corner at (x, y): all its items, unhighlighted.
 int PopupTextPixels(const Shot& shot, int x, int y) {
     return shot.Count(x, y, x + 160, y + 150, kPopupTextColor);
