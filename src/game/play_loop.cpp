@@ -119,7 +119,11 @@ void MarkCell(bool left) {
         DrawLineState(LineKind::Column, column, mark == MarkNone);
     }
     if (AllCellsMarked() && !editorMode) {
-        if (gameSettings.messageAtEnd) Notice(textTable.title, textTable.youMayFinish, kIconInfo);
+        if (gameSettings.messageAtEnd) {
+            Notice(textTable.title, textTable.youMayFinish, kIconInfo);
+            // Its window returns with the cursor shown, maybe over "End".
+            mouse.HideCursor();
+        }
         DrawEndReady();
     }
 }
@@ -269,6 +273,8 @@ void PlayLoop(PlayRequest request, SaveAction save) {
                 default:
                     break;
             }
+            // A window opened by the action returns with the cursor shown.
+            mouse.HideCursor();
             DrawDayPicture();
         }
         mouse.ShowCursor();

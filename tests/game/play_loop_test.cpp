@@ -221,6 +221,55 @@ TEST_F(PlayLoopTest, FillingTheLastCellOffersTheEndOnceAndWhitensTheCaption) {
     EXPECT_GT(Shot("cleared.png").Count(l + 3, t + 3, r - 3, b - 3, 15), 0);
 }
 
+// "You may finish" returns with the cursor shown; answered with Enter while the pointer rests
+// on "End", the whitened caption must not get a square of its old colour back.
+TEST_F(PlayLoopTest, OfferAnsweredWithThePointerOnEndLeavesTheWholeCaptionWhite) {
+    gameSettings.messageAtEnd = 1;
+    int whiteOnCellRest = -1;
+    for (const bool onEnd : {false, true}) {
+        SCOPED_TRACE(onEnd ? "on End" : "on the cell");
+        game_test::OpenScreen(game_test::kMode640x480);
+        Prepare(2, 1, [](int i, int) { return i == 1; });
+        int16_t l = 0, t = 0, r = 0, b = 0;
+        fieldLayout.hotAreas.Get(AreaEnd, &l, &t, &r, &b);
+        const std::string rest = onEnd ? "move " + AreaPoint(AreaEnd) + "\nwait 30\n" : "";
+        Play(Click(0, 0, "right") + Click(1, 0) + "wait 30\n" + rest +
+             "key enter\nwait 30\nmove 600 20\nwait 30\nshot ready.png\n" + Stop());
+        PlayLoop(PlayRequest::Continue, nullptr);
+        const int white = Shot("ready.png").Count(l + 3, t + 3, r - 3, b - 3, 15);
+        EXPECT_GT(white, 0);
+        if (onEnd) {
+            EXPECT_EQ(white, whiteOnCellRest);
+        } else {
+            whiteOnCellRest = white;
+        }
+    }
+}
+
+// The day picture is drawn after every release, also after a message the release opened;
+// eight pixels past 20:00 it turns to night under a pointer resting on it.
+TEST_F(PlayLoopTest, DayPictureAfterAMessageIsWholeUnderThePointer) {
+    scenario::Shot reference;
+    for (const bool onPicture : {false, true}) {
+        SCOPED_TRACE(onPicture ? "on the picture" : "on End");
+        game_test::OpenScreen(game_test::kMode640x480, {2003, 2, 1, 19, 59, 58});
+        Prepare(3, 3, [](int, int) { return false; });
+        const std::string rest = onPicture ? "move 70 9\nwait 30\n" : "";
+        Play(End() + rest +
+             "wait 3000\nkey enter\nwait 30\nmove 600 20\nwait 30\nshot night.png\n" + Stop());
+        PlayLoop(PlayRequest::Continue, nullptr);
+        const scenario::Shot shot = Shot("night.png");
+        if (!onPicture) {
+            reference = shot;
+            continue;
+        }
+        int differing = 0;
+        for (int y = 5; y < 25; ++y)
+            for (int x = 66; x < 86; ++x) differing += shot.At(x, y) != reference.At(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(PlayLoopTest, EndBeforeTheFieldIsFullAsksToFillIt) {
     Prepare(3, 3, [](int, int) { return false; });
     Play(Click(0, 0, "right") + End() + "key enter\n" + Click(1, 0, "right") + Stop());
