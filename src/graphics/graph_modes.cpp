@@ -190,7 +190,15 @@ void restorecrtmode() {
 }
 
 void cleardevice() {
-    const GraphState& g = graphState;
+    GraphState& g = graphState;
+    // Setting the mode again also brings it back after restorecrtmode went to text.
+    if (g.frame == nullptr && g.graphicsActive) {
+        const DisplayMode* entry = platform::FindDisplayMode(g.modeNumber);
+        if (entry == nullptr || !platform::OpenMode(entry->width, entry->height, entry->colors))
+            return;
+        g.frame = platform::Framebuffer();
+        g.rowsWritten = platform::RowsWritten();
+    }
     if (g.frame == nullptr) return;
     std::memset(g.frame, 0, static_cast<size_t>(g.scanLinePixels) * g.screenHeight);
     std::memset(g.rowsWritten, 1, static_cast<size_t>(g.screenHeight));
