@@ -59,6 +59,17 @@ void FillModeInfo(const DisplayMode& entry, int16_t scanLine) {
     info[25] = entry.colors == 256 ? 8 : 4;
 }
 
+// The mode's framebuffer from the platform; null, and no framebuffer, when the display cannot
+// show the mode.
+const DisplayMode* OpenFramebuffer(GraphState& g) {
+    const DisplayMode* entry = platform::FindDisplayMode(g.modeNumber);
+    const bool open =
+        entry != nullptr && platform::OpenMode(entry->width, entry->height, entry->colors);
+    g.frame = open ? platform::Framebuffer() : nullptr;
+    g.rowsWritten = open ? platform::RowsWritten() : nullptr;
+    return open ? entry : nullptr;
+}
+
 }  // namespace
 
 void detectgraph(int16_t* driver, int16_t* mode) {
@@ -105,17 +116,13 @@ void initgraph(int16_t* driver, int16_t* mode, const char* /*path*/) {
     }
     g.savedTextMode = kTextMode;
 
-    const DisplayMode* entry = platform::FindDisplayMode(g.modeNumber);
     // The old program took a BIOS mode set as done even where the display could not show the
     // mode; without a framebuffer there is nothing to draw on, so it fails like a VESA refusal.
-    if (entry == nullptr || !platform::OpenMode(entry->width, entry->height, entry->colors)) {
-        g.frame = nullptr;
-        g.rowsWritten = nullptr;
+    const DisplayMode* entry = OpenFramebuffer(g);
+    if (entry == nullptr) {
         g.result = grNotDetected;
         return;
     }
-    g.frame = platform::Framebuffer();
-    g.rowsWritten = platform::RowsWritten();
     g.scanLinePixels = static_cast<int16_t>(platform::Stride());
     if (g.modeNumber > kModeVga256) {
         FillModeInfo(*entry, g.scanLinePixels);
@@ -190,7 +197,9 @@ void restorecrtmode() {
 }
 
 void cleardevice() {
-    const GraphState& g = graphState;
+    GraphState& g = graphState;
+    // Setting the mode again also brings it back after restorecrtmode went to text.
+    if (g.frame == nullptr && g.graphicsActive) OpenFramebuffer(g);
     if (g.frame == nullptr) return;
     std::memset(g.frame, 0, static_cast<size_t>(g.scanLinePixels) * g.screenHeight);
     std::memset(g.rowsWritten, 1, static_cast<size_t>(g.screenHeight));

@@ -172,6 +172,26 @@ TEST_F(GraphTest, CleardeviceBlanksTheScreenAndKeepsTheState) {
     EXPECT_EQ(gety(), 40);
 }
 
+// Back to text for a while: the mode stays open for the library, and cleardevice sets it again.
+TEST_F(GraphTest, CleardeviceAfterRestorecrtmodeShowsTheModeAgain) {
+    setcolor(5);
+    moveto(30, 40);
+    restorecrtmode();
+    EXPECT_TRUE(graphState.graphicsActive);
+    EXPECT_EQ(graphState.savedTextMode, 0x03);
+    cleardevice();
+    ASSERT_TRUE(platform::ModeOpen());
+    EXPECT_EQ(platform::Width(), 640);
+    EXPECT_EQ(platform::Height(), 480);
+    EXPECT_TRUE(Drawn().empty());
+    putpixel(7, 8, 9);
+    EXPECT_EQ(getpixel(7, 8), 9);
+    EXPECT_EQ(headless::PixelAt(7, 8), 9);
+    EXPECT_EQ(getcolor(), 5);
+    EXPECT_EQ(getx(), 30);
+    EXPECT_EQ(gety(), 40);
+}
+
 TEST_F(GraphTest, ClosegraphStopsDrawingAndForgetsFonts) {
     registerfont(2, DigitFontData());
     closegraph();
