@@ -306,8 +306,9 @@ int16_t mWindow::DoModal(int16_t n, const char* const* labelList) {
     const int16_t initialFocus = focus;
     const bool keyboardFree = PrepareElements();
     Draw();
-    if (HasElement(focus)) children[focus]->FocusIn();
+    // Draw leaves the cursor shown, and the focused element draws its focus look next.
     mouse.HideCursor();
+    if (HasElement(focus)) children[focus]->FocusIn();
     const int16_t savedCursor = mouse.GetCursor();
 
     drag = DragState{false, Rect{}, mouse.GetX(), mouse.GetY()};

@@ -169,6 +169,45 @@ TEST_F(WindowTest, DraggingMovesWindowElementsAreasAndButtonsClampedPerAxis) {
     }
 }
 
+// An element that looks different once focused, as the focus look a window gives it first.
+class FocusPainted : public mObject {
+  public:
+    static constexpr int16_t kPlain = 7, kFocused = 42;
+    FocusPainted() {
+        left = 110;
+        top = 130;
+        right = 190;
+        bottom = 150;
+    }
+    void Draw() override { Fill(kPlain); }
+    void FocusIn() override { Fill(kFocused); }
+
+  private:
+    void Fill(int16_t color) const {
+        setfillstyle(kSolidFill, color);
+        bar(left, top, right, bottom);
+    }
+};
+
+// With the pointer resting on the focused element as the window opens, its focus look must
+// not lose the square the cursor covered.
+TEST_F(WindowTest, FocusLookUnderThePointerAtOpeningIsWhole) {
+    FocusPainted element;
+    window.AddChild(&element);
+    window.focus = 0;
+    Play("move 130 140\n");
+    for (int poll = 0; poll < 10 && mouse.GetX() != 130; ++poll) mouse.Update();
+    ASSERT_EQ(mouse.GetX(), 130);
+    Play("wait 30\nmove 400 400\nwait 30\nshot focus.png\nclick 190 110\n");
+    EXPECT_EQ(window.DoModal(2, kOkCancel), 0);
+    const scenario::Shot shot = Shot("focus.png");
+    int unfocused = 0;
+    for (int y = element.top; y <= element.bottom; ++y)
+        for (int x = element.left; x <= element.right; ++x)
+            unfocused += shot.At(x, y) != FocusPainted::kFocused;
+    EXPECT_EQ(unfocused, 0);
+}
+
 TEST_F(WindowTest, TitleBarEndsDoNotStartADrag) {
     for (int x : {120, 180}) {
         Play("move " + std::to_string(x) + " 108\ndown left\nmove " + std::to_string(x + 30) +
