@@ -216,6 +216,8 @@ void PlayLoop(PlayRequest request, SaveAction save) {
     DrawGameScreen();
     SetCursorCell(puzzleField.columnCount, puzzleField.rowCount);
     UpdateHighlight(true);
+    // The highlight shows the cursor, and the strips are drawn next.
+    mouse.HideCursor();
     const Rect stop = HotAreaRect(AreaStop);
     stopStrip.Start(stop.left, static_cast<int16_t>(stop.bottom + 2),
                     static_cast<int16_t>(stop.right + 26), static_cast<int16_t>(stop.bottom + 8));
@@ -240,7 +242,11 @@ void PlayLoop(PlayRequest request, SaveAction save) {
         // count as column or row 0 for the highlight.
         SetCursorCell(static_cast<int16_t>((mouse.GetX() - l.fieldLeft) / kCellSize),
                       static_cast<int16_t>((mouse.GetY() - l.fieldTop) / kCellSize));
-        if (l.cursorColumn != oldColumn || l.cursorRow != oldRow) UpdateHighlight(false);
+        if (l.cursorColumn != oldColumn || l.cursorRow != oldRow) {
+            UpdateHighlight(false);
+            // It shows the cursor; the rest of the pass draws under where it stands.
+            mouse.HideCursor();
+        }
 
         if (due) {
             stopStrip.Poll();

@@ -14,6 +14,7 @@
 #include "game/field_loading.h"
 #include "game/game_screen.h"
 #include "game_test_env.h"
+#include "input/mouse.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle_field.h"
@@ -268,6 +269,41 @@ TEST_F(PlayLoopTest, DayPictureAfterAMessageIsWholeUnderThePointer) {
             for (int x = 66; x < 86; ++x) differing += shot.At(x, y) != reference.At(x, y);
         EXPECT_EQ(differing, 0);
     }
+}
+
+// The strips start after the highlight has shown the cursor: with the pointer left on the
+// one under "Stop" (by a load answered from the keyboard, say), it must still come out whole.
+TEST_F(PlayLoopTest, StripUnderTheCursorAtEntryIsWhole) {
+    Prepare(10, 10, [](int, int) { return false; });
+    Play("move 40 29\n");
+    for (int poll = 0; poll < 10 && mouse.GetX() != 40; ++poll) mouse.Update();
+    ASSERT_EQ(mouse.GetX(), 40);
+    Play("wait 30\nmove 600 20\nwait 30\nshot strip.png\n" + Stop());
+    PlayLoop(PlayRequest::Continue, nullptr);
+    // Solid black but for the running pixel on its middle row.
+    const scenario::Shot shot = Shot("strip.png");
+    int lit = 0;
+    for (int y = 27; y <= 33; ++y)
+        for (int x = 15; x <= 86; ++x) lit += y != 30 && shot.At(x, y) != 0;
+    EXPECT_EQ(lit, 0);
+}
+
+// A press in the pass that brings the pointer onto a new cell: the highlight shows the cursor,
+// and the pressed bevel drawn after it must not lose the part the cursor covers.
+TEST_F(PlayLoopTest, PressWithTheMoveOntoACellShowsTheWholePressedBevel) {
+    Prepare(10, 10, [](int, int) { return false; });
+    const int left = fieldLayout.fieldLeft + kCellSize * 3;
+    const int top = fieldLayout.fieldTop + kCellSize * 3;
+    headless::ButtonAt(headless::VirtualMs(), 1, true);
+    // Held, the pointer leaves the cell for the shot.
+    Play("move " + std::to_string(left + 2) + " " + std::to_string(top + 2) +
+         "\nwait 30\nmove 600 20\nwait 30\nshot pressed.png\nkey esc\n");
+    PlayLoop(PlayRequest::Continue, nullptr);
+    const scenario::Shot shot = Shot("pressed.png");
+    EXPECT_EQ(shot.At(left + 1, top + 9), 26);  // pressed: dark upper-left, beside the cursor
+    // The pressed bevel's light lower-right sides, where the cursor stood.
+    EXPECT_EQ(shot.At(left + 17, top + 9), 29);
+    EXPECT_EQ(shot.At(left + 9, top + 17), 29);
 }
 
 TEST_F(PlayLoopTest, EndBeforeTheFieldIsFullAsksToFillIt) {
