@@ -139,6 +139,9 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(shotsDir, ec)) {
         return Fail("cannot use shots folder " + shotsDir);
     }
+    // Named from where the run was started: --home moves the program into its data folder.
+    const std::filesystem::path shotsPath = std::filesystem::absolute(shotsDir, ec);
+    if (!ec) shotsDir = shotsPath.string();
 
     headless::Reset(setup);
     headless::SetShotsDir(shotsDir);

@@ -118,6 +118,19 @@ TEST_F(HeadlessCli, ProgramsLongOptionsPassWithoutTheSeparator) {
     EXPECT_FALSE(fs::exists(dir_ / "DEFAULT.CFG"));
 }
 
+// The shots folder is the one named where the run started, also when the program then works
+// in the data folder of --home.
+TEST_F(HeadlessCli, ShotsStayInTheFolderNamedAtTheStart) {
+    WriteFile("demo.txt", "wait 100\nshot menu.png\n");
+    const std::string home = "XDG_DATA_HOME=\"$PWD/data\"";
+    EXPECT_EQ(Run(home, "--script demo.txt --shots out -- --home"), 0) << stderr_;
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "menu.png"));
+    EXPECT_EQ(Run(home, "--script demo.txt -- --home"), 0) << stderr_;
+    EXPECT_TRUE(fs::exists(dir_ / "menu.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "cerebrix" / "menu.png"));
+    EXPECT_EQ(stderr_, "");
+}
+
 TEST_F(HeadlessCli, NoMouseDriverEndsTheProgramWithStatus1) {
     EXPECT_EQ(Run("CEREBRIX_NO_MOUSE=1", "--script /dev/null"), 1) << stderr_;
 }
