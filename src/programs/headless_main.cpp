@@ -13,7 +13,9 @@
 #include "platform/environment.h"
 #include "platform/headless/headless.h"
 #include "platform/program_arguments.h"
+#include "programs/headless_usage.h"
 #include "shell/program.h"
+#include "shell/usage_print.h"
 
 namespace {
 
@@ -48,6 +50,23 @@ bool ParseTime(const std::string& text, platform::LocalTime& t) {
            t.minute <= 59 && t.second >= 0 && t.second <= 59;
 }
 
+// The program's own long options: written before the headless ones or among them, they are
+// still the program's arguments.
+bool IsProgramLongOption(const std::string& arg) {
+    return arg == "--help" || arg == "--version" || arg == "--home";
+}
+
+void PrintHeadlessUsage(std::FILE* out) {
+    constexpr size_t kSynopsisIndent = 25;  // under the first word after the program's name
+    PrintWrapped(out, "Usage: cerebrix-headless ", kHeadlessSynopsis, kSynopsisIndent);
+    std::fprintf(out, "\n");
+    PrintWrapped(out, "", kHeadlessDescription, 0);
+    PrintUsageSection(out, "Options:", "", kHeadlessOptions);
+    PrintUsageSection(out, "Script commands:", "", kHeadlessCommands);
+    PrintUsageSection(out, "Exit status:", "", kHeadlessExitStatuses);
+    std::fprintf(out, "\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,11 +95,28 @@ int main(int argc, char** argv) {
             }
             continue;
         }
+        if (IsProgramLongOption(arg)) {
+            programArgs.push_back(argv[i]);
+            continue;
+        }
         if (arg.rfind("--", 0) == 0) return Fail("unknown option " + arg);
         break;  // the program's own arguments begin
     }
     for (; i < argc; ++i) programArgs.push_back(argv[i]);
+    bool help = false, version = false;
+    for (size_t a = 1; a < programArgs.size(); ++a) {
+        const std::string_view arg = programArgs[a];
+        help = help || arg == "--help";
+        version = version || arg == "--version";
+    }
     programArgs.push_back(nullptr);
+    const int programArgc = static_cast<int>(programArgs.size()) - 1;
+
+    // The program only prints and ends: no script is read, and no machine is needed.
+    if (help || version) {
+        if (help) PrintHeadlessUsage(stdout);
+        return CerebrixMain(programArgc, programArgs.data());
+    }
 
     const platform::Environment& environment = platform::ProcessEnvironment();
     if (!environment.adapter) return Fail("CEREBRIX_ADAPTER must be vesa, vga or ega");
@@ -103,6 +139,9 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(shotsDir, ec)) {
         return Fail("cannot use shots folder " + shotsDir);
     }
+    // Named from where the run was started: --home moves the program into its data folder.
+    const std::filesystem::path shotsPath = std::filesystem::absolute(shotsDir, ec);
+    if (!ec) shotsDir = shotsPath.string();
 
     headless::Reset(setup);
     headless::SetShotsDir(shotsDir);
@@ -111,7 +150,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        return CerebrixMain(static_cast<int>(programArgs.size()) - 1, programArgs.data());
+        return CerebrixMain(programArgc, programArgs.data());
     } catch (const headless::QuitRequested&) {
         return 0;
     } catch (const headless::TimedOut&) {

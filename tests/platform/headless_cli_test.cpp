@@ -25,19 +25,24 @@ class HeadlessCli : public ::testing::Test {
         std::ofstream(dir_ / name, std::ios::binary) << text;
     }
 
-    // Runs the program in the test's folder; returns the exit status, keeps standard error.
+    // Runs the program in the test's folder; returns the exit status, keeps both outputs.
     int Run(const std::string& env, const std::string& args) {
         const std::string command = "cd '" + dir_.string() + "' && " + env + " '" +
                                     CEREBRIX_BINARY_DIR + "/cerebrix-headless' " + args +
-                                    " </dev/null >/dev/null 2>stderr.txt";
+                                    " </dev/null >stdout.txt 2>stderr.txt";
         const int status = std::system(command.c_str());
-        std::ifstream in(dir_ / "stderr.txt");
-        stderr_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        stdout_ = ReadFile("stdout.txt");
+        stderr_ = ReadFile("stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    std::string ReadFile(const std::string& name) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     fs::path dir_;
-    std::string stderr_;
+    std::string stdout_, stderr_;
 };
 
 TEST_F(HeadlessCli, BadArgumentsAndScriptsStopWithStatus2AndSayWhy) {
@@ -83,6 +88,47 @@ TEST_F(HeadlessCli, ScriptRunsTheProgramWritesShotsAndEndsWithQuit) {
     large.read(reinterpret_cast<char*>(header), sizeof header);
     EXPECT_EQ((header[18] << 8) | header[19], 800);
     EXPECT_EQ((header[22] << 8) | header[23], 600);
+}
+
+// --help, --version and --home are the program's own, so they need no "--" before them.
+TEST_F(HeadlessCli, ProgramsLongOptionsPassWithoutTheSeparator) {
+    struct Case {
+        std::string env, args, says;
+    };
+    // A bad adapter does not keep the help from being printed, as in the window program.
+    const Case cases[] = {
+        {"", "--help", "Usage: cerebrix-headless"},
+        {"", "--help", "Usage: cerebrix "},
+        {"", "--help", "Script commands:"},
+        {"CEREBRIX_ADAPTER=cga", "--help", "Usage: cerebrix "},
+        {"", "--version", "cerebrix "},
+        {"", "--time '2010-05-06 07:08:09' --version", "cerebrix "},
+        {"", "-- --version", "cerebrix "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.env, c.args), 0) << c.args << ": " << stderr_;
+        EXPECT_NE(stdout_.find(c.says), std::string::npos) << c.args << ": " << stdout_;
+    }
+    EXPECT_EQ(stdout_.find("cerebrix-headless"), std::string::npos) << "--version prints one line";
+
+    // --home before the headless options: the program runs in its data folder.
+    WriteFile("demo.txt", "wait 100\nclick 320 150\nwait 100\n");
+    EXPECT_EQ(Run("XDG_DATA_HOME=\"$PWD/data\"", "--home --script demo.txt"), 0) << stderr_;
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "cerebrix" / "DEFAULT.CFG"));
+    EXPECT_FALSE(fs::exists(dir_ / "DEFAULT.CFG"));
+}
+
+// The shots folder is the one named where the run started, also when the program then works
+// in the data folder of --home.
+TEST_F(HeadlessCli, ShotsStayInTheFolderNamedAtTheStart) {
+    WriteFile("demo.txt", "wait 100\nshot menu.png\n");
+    const std::string home = "XDG_DATA_HOME=\"$PWD/data\"";
+    EXPECT_EQ(Run(home, "--script demo.txt --shots out -- --home"), 0) << stderr_;
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "menu.png"));
+    EXPECT_EQ(Run(home, "--script demo.txt -- --home"), 0) << stderr_;
+    EXPECT_TRUE(fs::exists(dir_ / "menu.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "cerebrix" / "menu.png"));
+    EXPECT_EQ(stderr_, "");
 }
 
 TEST_F(HeadlessCli, NoMouseDriverEndsTheProgramWithStatus1) {
