@@ -14,6 +14,7 @@
 #include "platform/headless/headless.h"
 #include "platform/program_arguments.h"
 #include "programs/headless_usage.h"
+#include "shell/long_options.h"
 #include "shell/program.h"
 #include "shell/usage_print.h"
 
@@ -48,12 +49,6 @@ bool ParseTime(const std::string& text, platform::LocalTime& t) {
     const int days = kDaysInMonth[t.month - 1] + (t.month == 2 && leap ? 1 : 0);
     return t.day >= 1 && t.day <= days && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
            t.minute <= 59 && t.second >= 0 && t.second <= 59;
-}
-
-// The program's own long options: written before the headless ones or among them, they are
-// still the program's arguments.
-bool IsProgramLongOption(const std::string& arg) {
-    return arg == "--help" || arg == "--version" || arg == "--home";
 }
 
 void PrintHeadlessUsage(std::FILE* out) {
@@ -95,7 +90,8 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        if (IsProgramLongOption(arg)) {
+        // The program's own long options, before the headless ones or among them.
+        if (IsLongOption(arg)) {
             programArgs.push_back(argv[i]);
             continue;
         }
@@ -103,18 +99,13 @@ int main(int argc, char** argv) {
         break;  // the program's own arguments begin
     }
     for (; i < argc; ++i) programArgs.push_back(argv[i]);
-    bool help = false, version = false;
-    for (size_t a = 1; a < programArgs.size(); ++a) {
-        const std::string_view arg = programArgs[a];
-        help = help || arg == "--help";
-        version = version || arg == "--version";
-    }
     programArgs.push_back(nullptr);
     const int programArgc = static_cast<int>(programArgs.size()) - 1;
 
     // The program only prints and ends: no script is read, and no machine is needed.
-    if (help || version) {
-        if (help) PrintHeadlessUsage(stdout);
+    const LongOptions longOptions = TakeLongOptions(programArgc, programArgs.data());
+    if (longOptions.help || longOptions.version) {
+        if (longOptions.help) PrintHeadlessUsage(stdout);
         return CerebrixMain(programArgc, programArgs.data());
     }
 

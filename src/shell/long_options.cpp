@@ -7,6 +7,10 @@
 #include "files/game_settings.h"
 #include "shell/usage_table.h"
 
+bool IsLongOption(std::string_view arg) {
+    return arg == "--help" || arg == "--version" || arg == "--home";
+}
+
 LongOptions TakeLongOptions(int argc, char** argv) {
     LongOptions options;
     for (int i = 0; i < argc; ++i) {

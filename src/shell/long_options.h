@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 struct LongOptions {
@@ -13,6 +14,8 @@ struct LongOptions {
 };
 
 LongOptions TakeLongOptions(int argc, char** argv);
+// One of the three, wherever it stands.
+bool IsLongOption(std::string_view arg);
 
 void PrintHelp(std::FILE* out);
 void PrintVersion(std::FILE* out);

@@ -9,7 +9,6 @@
 #include <sys/shm.h>
 
 #include <bit>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -72,16 +71,10 @@ bool LocalDisplay(Display* display) {
            (name[0] == ':' || std::strncmp(name, "unix:", 5) == 0 || name[0] == '/');
 }
 
-int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 // Until the server has read the last picture sent; a sync ends a wait that lasts too long.
 void AwaitRead() {
     Shared& s = S();
-    const int64_t end = NowMs() + kReadTimeoutMs;
+    const auto end = static_cast<int64_t>(SDL_GetTicks64()) + kReadTimeoutMs;
     while (s.inFlight && !s.failed && !DisplayLost()) {
         XEvent event;
         if (XCheckIfEvent(
@@ -93,7 +86,7 @@ void AwaitRead() {
             s.inFlight = false;
             break;
         }
-        const int64_t left = end - NowMs();
+        const int64_t left = end - static_cast<int64_t>(SDL_GetTicks64());
         pollfd fd{ConnectionNumber(s.display), POLLIN, 0};
         if (left <= 0 || poll(&fd, 1, static_cast<int>(left)) == 0) {
             XSync(s.display, False);
